@@ -1,0 +1,110 @@
+# Shared by scripts/test and scripts/demo: packages, build, private database server.
+# Sourced, not run.
+
+ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+BUILD_DIR=${ZORVE_BUILD_DIR:-$ROOT/build}
+
+# Packages needed to build and run everything (tests included).
+BUILD_PACKAGES="cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev \
+ unixodbc-dev unixodbc odbc-mariadb mariadb-server mariadb-client \
+ libxlsxwriter-dev libssl-dev zlib1g-dev python3 fonts-crosextra-carlito \
+ cups-client poppler-utils python3-uno xvfb xauth"
+
+apt_updated=0
+install_missing() {
+  local missing=()
+  for p in "$@"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  if [ "$(id -u)" != 0 ]; then
+    echo "Missing packages: ${missing[*]} (run as root to install them)" >&2
+    return 1
+  fi
+  if [ $apt_updated = 0 ]; then
+    apt-get update -qq || return 1
+    apt_updated=1
+  fi
+  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# The word processor: headless is enough for tests; the demo wants the desktop one.
+install_word_processor() {
+  command -v soffice >/dev/null 2>&1 && [ "${1:-}" != desktop ] && return 0
+  if [ "${1:-}" = desktop ]; then
+    install_missing libreoffice-writer libreoffice-gtk3
+  else
+    install_missing libreoffice-writer-nogui
+  fi
+}
+
+build_project() {
+  cmake -S "$ROOT" -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=${ZORVE_BUILD_TYPE:-RelWithDebInfo} >/dev/null || return 1
+  cmake --build "$BUILD_DIR" -j"$(nproc)" -- --no-print-directory || return 1
+}
+
+# ---- private MariaDB server on loopback ---------------------------------
+DB_DIR=$BUILD_DIR/mariadb
+DB_ADMIN_PASSWORD='Quorval$2041'
+
+free_port() {
+  python3 - <<'PY'
+import socket
+s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1]); s.close()
+PY
+}
+
+db_client() {
+  mariadb --no-defaults --protocol=socket -S "$DB_DIR/mysqld.sock" -uroot "$@"
+}
+
+start_private_db() {
+  stop_private_db
+  rm -rf "$DB_DIR"
+  mkdir -p "$DB_DIR/data"
+  chown -R mysql:mysql "$DB_DIR" 2>/dev/null || true
+  mariadb-install-db --no-defaults --datadir="$DB_DIR/data" --user=mysql \
+    --auth-root-authentication-method=socket >"$DB_DIR/install.log" 2>&1 \
+    || { cat "$DB_DIR/install.log"; return 1; }
+  DB_PORT=$(free_port)
+  mariadbd --no-defaults --datadir="$DB_DIR/data" --user=mysql \
+    --bind-address=127.0.0.1 --port="$DB_PORT" --socket="$DB_DIR/mysqld.sock" \
+    --pid-file="$DB_DIR/mysqld.pid" --log-error="$DB_DIR/error.log" \
+    --character-set-server=utf8mb4 --collation-server=utf8mb4_general_ci \
+    --innodb-buffer-pool-size=512M --innodb-flush-log-at-trx-commit=2 \
+    --skip-name-resolve --max-connections=200 &
+  for _ in $(seq 1 60); do
+    db_client -e "select 1" >/dev/null 2>&1 && break
+    sleep 0.5
+  done
+  db_client -e "select 1" >/dev/null 2>&1 || { cat "$DB_DIR/error.log"; return 1; }
+  db_client <<SQL
+create database if not exists zorve_coun character set utf8mb4 collate utf8mb4_general_ci;
+create user if not exists 'admin'@'127.0.0.1' identified by '$DB_ADMIN_PASSWORD';
+create user if not exists 'admin'@'localhost' identified by '$DB_ADMIN_PASSWORD';
+grant all on *.* to 'admin'@'127.0.0.1' with grant option;
+grant all on *.* to 'admin'@'localhost' with grant option;
+flush privileges;
+SQL
+  export ZORVE_DB_SERVER="127.0.0.1:$DB_PORT"
+  export ZORVE_DB_SOCKET="$DB_DIR/mysqld.sock"
+  echo "Private MariaDB server on 127.0.0.1:$DB_PORT (data in $DB_DIR)"
+}
+
+load_schema() {
+  db_client zorve_coun < "$ROOT/db/schema.sql"
+}
+
+stop_private_db() {
+  if [ -f "$DB_DIR/mysqld.pid" ]; then
+    local pid; pid=$(cat "$DB_DIR/mysqld.pid" 2>/dev/null)
+    if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then
+      kill "$pid"
+      for _ in $(seq 1 60); do kill -0 "$pid" 2>/dev/null || break; sleep 0.5; done
+    fi
+    rm -f "$DB_DIR/mysqld.pid"
+  fi
+}
+
+# The program finds the MariaDB driver under the name its connection string uses.
+export ODBCSYSINI="$BUILD_DIR/odbc"

@@ -1,0 +1,328 @@
+#include "common/DbConnection.h"
+#include <sql.h>
+#include <sqlext.h>
+#include <vector>
+
+namespace {
+
+DbConnection::StatementHook g_hook;
+
+static_assert(sizeof(SQLWCHAR) == sizeof(char16_t), "unixODBC uses UTF-16 SQLWCHAR");
+
+std::vector<SQLWCHAR> wide(const QString &s)
+{
+    std::vector<SQLWCHAR> out(size_t(s.size()) + 1, 0);
+    std::copy(s.utf16(), s.utf16() + s.size(), out.begin());
+    return out;
+}
+
+QString fromWide(const SQLWCHAR *s, SQLLEN chars)
+{
+    return QString::fromUtf16(reinterpret_cast<const char16_t *>(s), qsizetype(chars));
+}
+
+// Builds a DbError from the first diagnostic record of a handle.
+DbError diagnostics(SQLSMALLINT type, SQLHANDLE handle, const QString &fallback)
+{
+    SQLWCHAR state[6] = {0};
+    SQLINTEGER native = 0;
+    SQLWCHAR text[1024] = {0};
+    SQLSMALLINT len = 0;
+    if (handle && SQL_SUCCEEDED(SQLGetDiagRecW(type, handle, 1, state, &native, text, 1024, &len))) {
+        return DbError(long(native), fromWide(state, 5), fromWide(text, std::min<SQLSMALLINT>(len, 1023)));
+    }
+    return DbError(-1, QStringLiteral("HY000"), fallback);
+}
+
+void check(SQLRETURN rc, SQLSMALLINT type, SQLHANDLE handle, const char *what)
+{
+    if (rc == SQL_SUCCESS || rc == SQL_SUCCESS_WITH_INFO || rc == SQL_NO_DATA)
+        return;
+    throw diagnostics(type, handle, QString::fromLatin1(what));
+}
+
+// Parameter buffers that must live until the statement has run.
+struct BoundParam {
+    std::vector<SQLWCHAR> text;
+    SQLBIGINT integer = 0;
+    double real = 0;
+    SQLLEN indicator = 0;
+};
+
+} // namespace
+
+void DbConnection::setStatementHook(StatementHook hook) { g_hook = std::move(hook); }
+
+DbConnection::DbConnection()
+{
+    SQLHENV env = nullptr;
+    if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &env)))
+        throw DbError(-1, QStringLiteral("HY001"), QStringLiteral("Cannot allocate the ODBC environment"));
+    SQLSetEnvAttr(env, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0);
+    m_env = env;
+    SQLHDBC dbc = nullptr;
+    check(SQLAllocHandle(SQL_HANDLE_DBC, env, &dbc), SQL_HANDLE_ENV, env, "Cannot allocate a connection");
+    m_dbc = dbc;
+}
+
+DbConnection::~DbConnection()
+{
+    if (m_dbc) {
+        if (m_connected)
+            SQLDisconnect(static_cast<SQLHDBC>(m_dbc));
+        SQLFreeHandle(SQL_HANDLE_DBC, static_cast<SQLHDBC>(m_dbc));
+    }
+    if (m_env)
+        SQLFreeHandle(SQL_HANDLE_ENV, static_cast<SQLHENV>(m_env));
+}
+
+void DbConnection::open(const QString &connectionString)
+{
+    auto dbc = static_cast<SQLHDBC>(m_dbc);
+    // A dead server must not hang a counter for minutes.
+    SQLSetConnectAttrW(dbc, SQL_ATTR_LOGIN_TIMEOUT, reinterpret_cast<SQLPOINTER>(15), 0);
+    auto cs = wide(connectionString);
+    SQLWCHAR out[1024];
+    SQLSMALLINT outLen = 0;
+    SQLRETURN rc = SQLDriverConnectW(dbc, nullptr, cs.data(), SQL_NTS, out, 1024, &outLen,
+                                     SQL_DRIVER_NOPROMPT);
+    check(rc, SQL_HANDLE_DBC, dbc, "Cannot connect");
+    m_connected = true;
+}
+
+void *DbConnection::allocStatement()
+{
+    if (!m_connected)
+        throw DbError(0, QStringLiteral("08003"), QStringLiteral("Connection not open"));
+    SQLHSTMT stmt = nullptr;
+    check(SQLAllocHandle(SQL_HANDLE_STMT, static_cast<SQLHDBC>(m_dbc), &stmt), SQL_HANDLE_DBC, m_dbc,
+          "Cannot allocate a statement");
+    return stmt;
+}
+
+void DbConnection::freeStatement(void *stmt)
+{
+    if (stmt)
+        SQLFreeHandle(SQL_HANDLE_STMT, static_cast<SQLHSTMT>(stmt));
+}
+
+void DbConnection::run(void *handle, const QString &sql, const DbParams &params)
+{
+    if (g_hook)
+        g_hook(sql);
+    auto stmt = static_cast<SQLHSTMT>(handle);
+    std::vector<BoundParam> bound(static_cast<size_t>(params.size()));
+    for (int i = 0; i < params.size(); ++i) {
+        const QVariant &v = params[i];
+        BoundParam &b = bound[size_t(i)];
+        SQLUSMALLINT n = SQLUSMALLINT(i + 1);
+        SQLRETURN rc;
+        if (v.isNull()) {
+            b.indicator = SQL_NULL_DATA;
+            rc = SQLBindParameter(stmt, n, SQL_PARAM_INPUT, SQL_C_WCHAR, SQL_WVARCHAR, 1, 0,
+                                  nullptr, 0, &b.indicator);
+        } else if (v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong
+                   || v.typeId() == QMetaType::UInt || v.typeId() == QMetaType::ULongLong) {
+            b.integer = v.toLongLong();
+            rc = SQLBindParameter(stmt, n, SQL_PARAM_INPUT, SQL_C_SBIGINT, SQL_BIGINT, 0, 0,
+                                  &b.integer, 0, nullptr);
+        } else if (v.typeId() == QMetaType::Double) {
+            b.real = v.toDouble();
+            rc = SQLBindParameter(stmt, n, SQL_PARAM_INPUT, SQL_C_DOUBLE, SQL_DOUBLE, 0, 0,
+                                  &b.real, 0, nullptr);
+        } else {
+            const QString s = v.toString();
+            b.text = wide(s);
+            b.indicator = SQLLEN(s.size() * sizeof(SQLWCHAR));
+            rc = SQLBindParameter(stmt, n, SQL_PARAM_INPUT, SQL_C_WCHAR, SQL_WVARCHAR,
+                                  SQLULEN(std::max<qsizetype>(s.size(), 1)), 0, b.text.data(),
+                                  SQLLEN(b.text.size() * sizeof(SQLWCHAR)), &b.indicator);
+        }
+        check(rc, SQL_HANDLE_STMT, stmt, "Cannot bind a parameter");
+    }
+    auto text = wide(sql);
+    check(SQLExecDirectW(stmt, text.data(), SQL_NTS), SQL_HANDLE_STMT, stmt, "Statement failed");
+}
+
+ResultSet DbConnection::query(const QString &sql, const DbParams &params)
+{
+    auto stmt = static_cast<SQLHSTMT>(allocStatement());
+    struct Guard { DbConnection *c; void *s; ~Guard() { c->freeStatement(s); } } guard{this, stmt};
+    run(stmt, sql, params);
+
+    SQLSMALLINT ncols = 0;
+    check(SQLNumResultCols(stmt, &ncols), SQL_HANDLE_STMT, stmt, "No result columns");
+    QStringList names;
+    std::vector<SQLULEN> sizes;
+    bool allSmall = true;
+    for (SQLUSMALLINT c = 1; c <= ncols; ++c) {
+        SQLWCHAR name[256];
+        SQLSMALLINT nameLen = 0, type = 0, digits = 0, nullable = 0;
+        SQLULEN size = 0;
+        check(SQLDescribeColW(stmt, c, name, 256, &nameLen, &type, &size, &digits, &nullable),
+              SQL_HANDLE_STMT, stmt, "Cannot describe a column");
+        names << fromWide(name, std::min<SQLSMALLINT>(nameLen, 255));
+        // Numbers and dates are described by digits, not by their text width.
+        if (size < 64)
+            size = 64;
+        if (size > 4096)
+            allSmall = false;
+        sizes.push_back(size);
+    }
+
+    std::vector<std::vector<ResultSet::Cell>> rows;
+    if (ncols == 0)
+        return ResultSet(names, std::move(rows));
+
+    if (allSmall) {
+        // Block fetch into bound column arrays: far fewer driver calls per row.
+        const SQLULEN block = 256;
+        SQLULEN fetched = 0;
+        SQLSetStmtAttr(stmt, SQL_ATTR_ROW_BIND_TYPE, SQL_BIND_BY_COLUMN, 0);
+        check(SQLSetStmtAttr(stmt, SQL_ATTR_ROW_ARRAY_SIZE, reinterpret_cast<SQLPOINTER>(block), 0),
+              SQL_HANDLE_STMT, stmt, "Cannot set the row array size");
+        SQLSetStmtAttr(stmt, SQL_ATTR_ROWS_FETCHED_PTR, &fetched, 0);
+        std::vector<std::vector<SQLWCHAR>> buffers(static_cast<size_t>(ncols));
+        std::vector<std::vector<SQLLEN>> indicators(static_cast<size_t>(ncols), std::vector<SQLLEN>(block));
+        for (SQLUSMALLINT c = 0; c < ncols; ++c) {
+            const SQLULEN width = sizes[c] + 1;
+            buffers[c].resize(width * block);
+            check(SQLBindCol(stmt, SQLUSMALLINT(c + 1), SQL_C_WCHAR, buffers[c].data(),
+                             SQLLEN(width * sizeof(SQLWCHAR)), indicators[c].data()),
+                  SQL_HANDLE_STMT, stmt, "Cannot bind a column");
+        }
+        for (;;) {
+            SQLRETURN rc = SQLFetch(stmt);
+            if (rc == SQL_NO_DATA)
+                break;
+            check(rc, SQL_HANDLE_STMT, stmt, "Fetch failed");
+            for (SQLULEN r = 0; r < fetched; ++r) {
+                std::vector<ResultSet::Cell> row(static_cast<size_t>(ncols));
+                for (SQLUSMALLINT c = 0; c < ncols; ++c) {
+                    const SQLLEN ind = indicators[c][r];
+                    if (ind == SQL_NULL_DATA)
+                        continue;
+                    const SQLULEN width = sizes[c] + 1;
+                    const SQLWCHAR *p = buffers[c].data() + r * width;
+                    SQLLEN chars = ind == SQL_NTS ? -1 : SQLLEN(ind / SQLLEN(sizeof(SQLWCHAR)));
+                    if (chars < 0 || SQLULEN(chars) > sizes[c]) {
+                        chars = 0;
+                        while (SQLULEN(chars) < sizes[c] && p[chars])
+                            ++chars;
+                    }
+                    row[c] = fromWide(p, chars);
+                }
+                rows.push_back(std::move(row));
+            }
+        }
+    } else {
+        for (;;) {
+            SQLRETURN rc = SQLFetch(stmt);
+            if (rc == SQL_NO_DATA)
+                break;
+            check(rc, SQL_HANDLE_STMT, stmt, "Fetch failed");
+            std::vector<ResultSet::Cell> row(static_cast<size_t>(ncols));
+            for (SQLUSMALLINT c = 0; c < ncols; ++c) {
+                QString value;
+                bool isNull = false;
+                SQLWCHAR buf[2048];
+                for (;;) {
+                    SQLLEN ind = 0;
+                    rc = SQLGetData(stmt, SQLUSMALLINT(c + 1), SQL_C_WCHAR, buf, sizeof(buf), &ind);
+                    if (rc == SQL_NO_DATA)
+                        break;
+                    check(rc, SQL_HANDLE_STMT, stmt, "Cannot read a column");
+                    if (ind == SQL_NULL_DATA) {
+                        isNull = true;
+                        break;
+                    }
+                    const SQLLEN room = SQLLEN(sizeof(buf) / sizeof(SQLWCHAR)) - 1;
+                    SQLLEN chars = (ind == SQL_NO_TOTAL || ind / SQLLEN(sizeof(SQLWCHAR)) > room)
+                                       ? room : ind / SQLLEN(sizeof(SQLWCHAR));
+                    value += fromWide(buf, chars);
+                    if (rc == SQL_SUCCESS)
+                        break;
+                }
+                if (!isNull)
+                    row[c] = value;
+            }
+            rows.push_back(std::move(row));
+        }
+    }
+    return ResultSet(names, std::move(rows));
+}
+
+qint64 DbConnection::execute(const QString &sql, const DbParams &params)
+{
+    auto stmt = static_cast<SQLHSTMT>(allocStatement());
+    struct Guard { DbConnection *c; void *s; ~Guard() { c->freeStatement(s); } } guard{this, stmt};
+    run(stmt, sql, params);
+    SQLLEN count = 0;
+    SQLRowCount(stmt, &count);
+    return qint64(count);
+}
+
+qint64 DbConnection::lastInsertId()
+{
+    ResultSet rs = query(QStringLiteral("select last_insert_id() as id"));
+    return rs.text(0).toLongLong();
+}
+
+void DbConnection::setAutoCommit(bool on)
+{
+    auto dbc = static_cast<SQLHDBC>(m_dbc);
+    check(SQLSetConnectAttrW(dbc, SQL_ATTR_AUTOCOMMIT,
+                             reinterpret_cast<SQLPOINTER>(on ? SQL_AUTOCOMMIT_ON : SQL_AUTOCOMMIT_OFF), 0),
+          SQL_HANDLE_DBC, dbc, "Cannot change autocommit");
+}
+
+void DbConnection::begin()
+{
+    if (!m_connected)
+        throw DbError(0, QStringLiteral("08003"), QStringLiteral("Connection not open"));
+    if (g_hook)
+        g_hook(QStringLiteral("begin"));
+    setAutoCommit(false);
+    m_inTransaction = true;
+}
+
+void DbConnection::commit()
+{
+    auto dbc = static_cast<SQLHDBC>(m_dbc);
+    if (g_hook)
+        g_hook(QStringLiteral("commit"));
+    SQLRETURN rc = SQLEndTran(SQL_HANDLE_DBC, dbc, SQL_COMMIT);
+    m_inTransaction = false;
+    check(rc, SQL_HANDLE_DBC, dbc, "Commit failed");
+    setAutoCommit(true);
+}
+
+void DbConnection::rollback()
+{
+    auto dbc = static_cast<SQLHDBC>(m_dbc);
+    m_inTransaction = false;
+    if (!m_connected)
+        return;
+    SQLRETURN rc = SQLEndTran(SQL_HANDLE_DBC, dbc, SQL_ROLLBACK);
+    check(rc, SQL_HANDLE_DBC, dbc, "Rollback failed");
+    setAutoCommit(true);
+}
+
+Transaction::Transaction(DbConnection &db) : m_db(db) { m_db.begin(); }
+
+Transaction::~Transaction()
+{
+    if (m_done)
+        return;
+    try {
+        m_db.rollback();
+    } catch (const DbError &) {
+        // A lost link has already discarded the transaction on the server.
+    }
+}
+
+void Transaction::commit()
+{
+    m_db.commit();
+    m_done = true;
+}

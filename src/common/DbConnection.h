@@ -1,0 +1,66 @@
+#pragma once
+#include "common/DbError.h"
+#include "common/ResultSet.h"
+#include <QString>
+#include <QVariant>
+#include <functional>
+
+// Values bound to the "?" markers of a statement, in order. A null QVariant
+// (QVariant()) is bound as SQL NULL; integers and doubles keep their type;
+// everything else is bound as text.
+using DbParams = QVariantList;
+
+// One ODBC connection (unixODBC, the driver named in the connection string).
+// Every failure throws DbError with the driver's native number and text.
+class DbConnection {
+public:
+    DbConnection();
+    ~DbConnection();
+    DbConnection(const DbConnection &) = delete;
+    DbConnection &operator=(const DbConnection &) = delete;
+
+    // Connects with the connection string exactly as given; no prompt.
+    void open(const QString &connectionString);
+    bool isOpen() const { return m_dbc != nullptr && m_connected; }
+
+    // Runs a query and fetches the whole result set.
+    ResultSet query(const QString &sql, const DbParams &params = {});
+    // Runs one statement; returns the number of rows it changed.
+    qint64 execute(const QString &sql, const DbParams &params = {});
+    // The auto-increment value of this connection's last insert.
+    qint64 lastInsertId();
+
+    // Transactions: see also the Transaction guard.
+    void begin();
+    void commit();
+    void rollback();
+    bool inTransaction() const { return m_inTransaction; }
+
+    // Test seam: called with the SQL text before every statement is sent.
+    using StatementHook = std::function<void(const QString &sql)>;
+    static void setStatementHook(StatementHook hook);
+
+private:
+    void *allocStatement();
+    void freeStatement(void *stmt);
+    void run(void *stmt, const QString &sql, const DbParams &params);
+    void setAutoCommit(bool on);
+
+    void *m_env = nullptr;
+    void *m_dbc = nullptr;
+    bool m_connected = false;
+    bool m_inTransaction = false;
+};
+
+// Runs the statements of one step as one transaction: rolls back unless commit()
+// was called (a failure, a lost link or an early return leaves nothing half-written).
+class Transaction {
+public:
+    explicit Transaction(DbConnection &db);
+    ~Transaction();
+    void commit();
+
+private:
+    DbConnection &m_db;
+    bool m_done = false;
+};

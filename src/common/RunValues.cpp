@@ -1,0 +1,59 @@
+#include "common/RunValues.h"
+#include "common/ErrorBoxes.h"
+#include <QByteArray>
+
+#ifndef ZORVE_DB_SERVER_DEFAULT
+#define ZORVE_DB_SERVER_DEFAULT "localhost"
+#endif
+
+namespace {
+std::unique_ptr<DbConnection> g_db;
+}
+
+RunValues &Run()
+{
+    static RunValues values;
+    return values;
+}
+
+DbConnection &Db()
+{
+    if (!g_db)
+        throw DbError(0, QStringLiteral("08003"), QStringLiteral("Connection not open"));
+    return *g_db;
+}
+
+bool HasDb() { return g_db != nullptr; }
+
+void SetDb(std::unique_ptr<DbConnection> connection) { g_db = std::move(connection); }
+
+QString BuiltInConnectionString()
+{
+    // The server is an installation value: built in, overridden by ZORVE_DB_SERVER ("host" or "host:port").
+    QString server = qEnvironmentVariable("ZORVE_DB_SERVER", QStringLiteral(ZORVE_DB_SERVER_DEFAULT));
+    QString port;
+    const int colon = server.lastIndexOf(QLatin1Char(':'));
+    if (colon > 0) {
+        port = server.mid(colon + 1);
+        server = server.left(colon);
+    }
+    QString first = QStringLiteral("uid=admin;pwd=Quorval$2041;server=") + server + QLatin1Char(';');
+    if (!port.isEmpty())
+        first += QStringLiteral("port=") + port + QLatin1Char(';');
+    return first + QStringLiteral("driver={MySQL ODBC 3.51 Driver};database=zorve_coun;dsn=;");
+}
+
+void EstablishDbConnection()
+{
+    g_db = std::make_unique<DbConnection>();
+    g_db->open(BuiltInConnectionString());
+}
+
+void Reconnect_Db()
+{
+    try {
+        EstablishDbConnection();
+    } catch (const DbError &e) {
+        StandardErrorBox(e);
+    }
+}

@@ -1,0 +1,36 @@
+#pragma once
+#include "common/DbConnection.h"
+#include <QString>
+#include <memory>
+
+// The values set once at start-up (and sign-in) and only read afterwards.
+struct RunValues {
+    QString SubjectCode;        // control.fsubcode, not trimmed
+    QString CentreName;
+    QString TerminalCode;
+    QString UniversityAddress1;
+    QString CounsellingType;
+    QString CounsellingDesc;
+    QString PhotoBaseFolder;
+    QString InstitutionName;
+    QString LoginUser;
+    QString ClientId;
+};
+
+RunValues &Run();
+
+// The one database connection of the run (replaced by Reconnect_Db).
+DbConnection &Db();
+bool HasDb();
+// Makes a new connection the run's one; the old one is released, not closed first.
+void SetDb(std::unique_ptr<DbConnection> connection);
+
+// The built-in connection string, with the server of this installation.
+QString BuiltInConnectionString();
+
+// Creates and connects a new DbConnection and makes it the run's one; throws DbError.
+void EstablishDbConnection();
+
+// Replaces the connection after a lost link. Its own failure is reported by
+// StandardErrorBox and then forgotten: the caller goes on.
+void Reconnect_Db();

@@ -1,0 +1,175 @@
+// The data layer against the real server: reads, binds, errors, lost links, transactions.
+#include "common/ErrorBoxes.h"
+#include "common/ReconnectRetry.h"
+#include "common/RunValues.h"
+#include "support/MessageRecorder.h"
+#include "support/TestDb.h"
+#include <QtTest>
+
+class TestDataAccess : public QObject {
+    Q_OBJECT
+    std::shared_ptr<MessageRecorder> msgs;
+
+private slots:
+    void init()
+    {
+        msgs = MessageRecorder::install();
+        TestDb::clearCuts();
+        TestDb::connect();
+        Db().execute("drop table if exists t_probe");
+        Db().execute("create table t_probe (id int auto_increment primary key, name varchar(40), "
+                     "note varchar(40), amount int) engine=InnoDB");
+    }
+    void cleanup() { TestDb::clearCuts(); }
+
+    void nullIsKeptApartFromEmptyAndTextIsTrimmed()
+    {
+        Db().execute("insert into t_probe (name, note) values (?, ?)", {QString("  padded  "), QVariant()});
+        Db().execute("insert into t_probe (name, note) values (?, ?)", {QString(""), QString("   ")});
+        ResultSet rs = Db().query("select name, note from t_probe order by id");
+        QCOMPARE(rs.rowCount(), 2);
+        QCOMPARE(rs.text("NAME"), QString("padded"));      // by name, any case, trimmed
+        QCOMPARE(rs.raw("name"), QString("  padded  "));
+        QVERIFY(rs.isNull("note"));
+        QCOMPARE(rs.text("note"), QString());
+        rs.moveNext();
+        QVERIFY(!rs.isNull("name"));
+        QCOMPARE(rs.text("name"), QString());
+        QCOMPARE(rs.text("note"), QString());               // blanks read as empty where trimmed
+        rs.moveNext();
+        QVERIFY(rs.eof());
+        rs.moveFirst();
+        QVERIFY(!rs.eof());
+    }
+
+    void severalResultSetsStayOpenAtOnce()
+    {
+        for (int i = 1; i <= 3; ++i)
+            Db().execute("insert into t_probe (name, amount) values (?, ?)", {QString("N%1").arg(i), i});
+        ResultSet outer = Db().query("select * from t_probe order by id");
+        int seen = 0;
+        for (outer.moveFirst(); !outer.eof(); outer.moveNext()) {
+            ResultSet inner = Db().query("select amount from t_probe where name = ?", {outer.text("name")});
+            QCOMPARE(inner.rowCount(), 1);
+            seen += inner.text("amount").toInt();
+        }
+        QCOMPARE(seen, 6);
+        QCOMPARE(outer.rowCount(), 3);
+    }
+
+    void boundTextIsStoredAndMatchedAsTyped_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("apostrophe") << "D'SOUZA";
+        QTest::newRow("injection") << "' or '1'='1";
+        QTest::newRow("backslash") << "C:\\QV\\x";
+        QTest::newRow("unicode") << QString::fromUtf8("Zoë Ñandú");
+    }
+    void boundTextIsStoredAndMatchedAsTyped()
+    {
+        QFETCH(QString, typed);
+        Db().execute("insert into t_probe (name) values ('SOMEONE')");
+        Db().execute("insert into t_probe (name) values (?)", {typed});
+        ResultSet rs = Db().query("select name from t_probe where name = ?", {typed});
+        QCOMPARE(rs.rowCount(), 1);
+        QCOMPARE(rs.text("name"), typed);
+    }
+
+    void executeReportsChangedRowsAndInsertId()
+    {
+        Db().execute("insert into t_probe (name) values ('A')");
+        const qint64 id = Db().lastInsertId();
+        QVERIFY(id > 0);
+        QCOMPARE(Db().execute("update t_probe set name = 'B' where id = ?", {id}), qint64(1));
+        QCOMPARE(Db().execute("update t_probe set name = 'B' where id = ?", {id + 100}), qint64(0));
+    }
+
+    void manyRowsArriveWhole()
+    {
+        Db().execute("insert into t_probe (name, amount) select concat('R', seq), seq from seq_1_to_1500");
+        ResultSet rs = Db().query("select id, name, amount from t_probe order by amount");
+        QCOMPARE(rs.rowCount(), 1500);
+        QCOMPARE(rs.textAt(1499, 1), QString("R1500"));
+    }
+
+    void driverErrorCarriesNumberAndText()
+    {
+        try {
+            Db().query("select * from no_such_table");
+            QFAIL("no error");
+        } catch (const DbError &e) {
+            QCOMPARE(e.number(), 1146L);
+            QVERIFY(e.description().contains("no_such_table"));
+            QVERIFY(!e.isLostLink());
+            StandardErrorBox(e);
+            QCOMPARE(msgs->boxes.size(), 1);
+            QCOMPARE(msgs->boxes[0].icon, Msg::Icon::Warning);
+            QVERIFY(msgs->lastText().endsWith(" 1146"));
+        }
+    }
+
+    void failedStepRollsBackWhole()
+    {
+        auto step = [] {
+            Transaction t(Db());
+            Db().execute("insert into t_probe (name) values ('one')");
+            Db().execute("insert into t_probe (name) values ('two')");
+            Db().execute("insert into t_probe (nosuchcolumn) values ('three')");
+            t.commit();
+        };
+        QVERIFY(!ReconnectRetry(step));
+        QCOMPARE(Db().query("select * from t_probe").rowCount(), 0);
+        QCOMPARE(msgs->boxes.size(), 1);
+        QVERIFY(!Db().inTransaction());
+    }
+
+    void lostLinkReconnectsOnceAndRerunsTheStep()
+    {
+        int runs = 0;
+        TestDb::cutLinkBefore("'second'");
+        const bool ok = ReconnectRetry([&] {
+            ++runs;
+            Transaction t(Db());
+            Db().execute("insert into t_probe (name) values ('first')");
+            Db().execute("insert into t_probe (name) values ('second')");
+            t.commit();
+        });
+        QVERIFY(ok);
+        QCOMPARE(runs, 2);
+        QVERIFY(msgs->boxes.isEmpty());
+        // The first run's half was rolled back with the lost link: one of each.
+        QCOMPARE(Db().query("select * from t_probe where name = 'first'").rowCount(), 1);
+        QCOMPARE(Db().query("select * from t_probe where name = 'second'").rowCount(), 1);
+    }
+
+    void secondLostLinkShowsNetworkMessage()
+    {
+        int runs = 0, resets = 0;
+        TestDb::cutLinkBefore("from t_probe", 2);
+        const bool ok = ReconnectRetry([&] {
+            ++runs;
+            Db().query("select * from t_probe");
+        }, [&] { ++resets; });
+        QVERIFY(!ok);
+        QCOMPARE(runs, 2);
+        QCOMPARE(resets, 1);
+        QCOMPARE(msgs->texts(), QStringList{"Check for Network Connection!!"});
+        QCOMPARE(msgs->boxes[0].icon, Msg::Icon::Warning);
+    }
+
+    void reconnectToUnreachableServerShowsOneBoxAndReturns()
+    {
+        const QByteArray saved = qgetenv("ZORVE_DB_SERVER");
+        qputenv("ZORVE_DB_SERVER", "127.0.0.1:1");
+        Reconnect_Db();
+        qputenv("ZORVE_DB_SERVER", saved);
+        QCOMPARE(msgs->boxes.size(), 1);
+        QCOMPARE(msgs->boxes[0].icon, Msg::Icon::Warning);
+        QVERIFY(msgs->lastText().contains("2002") || msgs->lastText().contains("2003"));
+        QVERIFY(HasDb());
+        QVERIFY_THROWS_EXCEPTION(DbError, Db().query("select 1"));
+    }
+};
+
+QTEST_MAIN(TestDataAccess)
+#include "test_data_access.moc"

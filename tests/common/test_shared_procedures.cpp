@@ -1,0 +1,162 @@
+// Date check, amount in words, clearing a window, the one-second wait, the client id.
+#include "common/AmountInWords.h"
+#include "common/ClearForm.h"
+#include "common/ClientId.h"
+#include "common/DateCheck.h"
+#include "common/PauseService.h"
+#include "common/WindowLook.h"
+#include <QCheckBox>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QtTest>
+
+class TestSharedProcedures : public QObject {
+    Q_OBJECT
+private slots:
+    void validDate_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("valid");
+        QTest::newRow("end of year") << "31/12/2025" << true;
+        QTest::newRow("leap day") << "29/02/2024" << true;
+        QTest::newRow("no leap day") << "29/02/2023" << false;
+        QTest::newRow("century leap") << "29/02/2000" << true;
+        QTest::newRow("century not leap") << "29/02/1900" << false;
+        QTest::newRow("april 31") << "31/04/2025" << false;
+        QTest::newRow("day zero") << "00/12/2025" << false;
+        QTest::newRow("month 13") << "15/13/2025" << false;
+        QTest::newRow("month zero") << "15/00/2025" << false;
+        QTest::newRow("1901") << "15/06/1901" << true;
+        QTest::newRow("1900") << "01/01/1900" << false;
+        QTest::newRow("not padded") << "5/1/2025" << false;
+        QTest::newRow("empty mask") << "__/__/____" << false;
+        QTest::newRow("day with blank") << "1 /06/2025" << true;
+        QTest::newRow("short") << "12/05" << false;
+        QTest::newRow("empty") << "" << false;
+    }
+    void validDate()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, valid);
+        QCOMPARE(Is_Valid_Date(text), valid);
+    }
+
+    void amountInWords_data()
+    {
+        QTest::addColumn<QString>("amount");
+        QTest::addColumn<QString>("words");
+        QTest::newRow("0") << "0" << " ";
+        QTest::newRow("7") << "7" << " Seven";
+        QTest::newRow("10") << "10" << " Ten";
+        QTest::newRow("40") << "40" << " Fourty ";
+        QTest::newRow("48") << "48" << " Fourty Eight";
+        QTest::newRow("80") << "80" << " Eighty ";
+        QTest::newRow("101") << "101" << " One Hundred And One";
+        QTest::newRow("105") << "105" << " One Hundred And Five";
+        QTest::newRow("110") << "110" << " One Hundred And Ten";
+        QTest::newRow("111") << "111" << " One Hundred And Eleven";
+        QTest::newRow("500") << "500" << " Five Hundred";
+        QTest::newRow(" 500 ") << " 500 " << " Five Hundred";
+        QTest::newRow("1000") << "1000" << "One Thousand ";
+        QTest::newRow("1005") << "1005" << "One Thousand Five";
+        QTest::newRow("1200") << "1200" << "One Thousand Two Hundred";
+        QTest::newRow("1250") << "1250" << "One Thousand Two Hundred And Fifty ";
+        QTest::newRow("12345") << "12345" << "Twelve Thousand Three Hundred And Fourty Five";
+        QTest::newRow("40000") << "40000" << "Fourty Thousand";
+        QTest::newRow("100000") << "100000" << "One Lakh ";
+        QTest::newRow("100005") << "100005" << "One Lakh Five";
+        QTest::newRow("2500000") << "2500000" << "Twenty Five Lakh ";
+        QTest::newRow("10000000") << "10000000" << "One Crore ";
+        QTest::newRow("123456789") << "123456789"
+            << "Twelve Crore Thirty Four Lakh Fifty Six Thousand Seven Hundred And Eighty Nine";
+        QTest::newRow("500000000") << "500000000" << "Fifty Crore";
+        QTest::newRow("1200000000") << "1200000000" << "One Hundred And Twenty Crores";
+        QTest::newRow("1234567890") << "1234567890"
+            << "One Hundred And Twenty Three Crores Fourty Five Lakh Sixty Seven Thousand Eight Hundred And Ninety";
+    }
+    void amountInWords()
+    {
+        QFETCH(QString, amount);
+        QFETCH(QString, words);
+        QCOMPARE(Amount_In_Words(amount), words);
+    }
+
+    void receiptLineKeepsItsBlanks()
+    {
+        QCOMPARE("Received the amount of Rs " + Amount_In_Words("1250") + " only.",
+                 QString("Received the amount of Rs One Thousand Two Hundred And Fifty  only."));
+    }
+
+    void amountInWordsRejectsNonDigits()
+    {
+        QVERIFY_THROWS_EXCEPTION(std::invalid_argument, Amount_In_Words("12a4"));
+        QVERIFY_THROWS_EXCEPTION(std::invalid_argument, Amount_In_Words("123456789012345678901"));
+    }
+
+    void clearFormResetsInputsAndKeepsTheRest()
+    {
+        QWidget window;
+        window.setProperty("tag", "A1,B2");
+        auto *text = new QLineEdit("typed", &window);
+        Look::setInputBackground(text, Qt::white);
+        auto *combo = new QComboBox(&window);
+        combo->addItems({"GM", "SC"});
+        combo->setCurrentIndex(1);
+        auto *check = new QCheckBox(&window);
+        check->setChecked(true);
+        auto *list = new QListWidget(&window);
+        list->addItem("x");
+        auto *tree = new QTreeWidget(&window);
+        new QTreeWidgetItem(tree, QStringList{"node"});
+        auto *label = new QLabel("Status", &window);
+        auto *button = new QPushButton("&Register", &window);
+        button->setEnabled(false);
+
+        Clear_Form(&window);
+
+        QCOMPARE(text->text(), QString());
+        QCOMPARE(text->palette().color(QPalette::Base), Look::InputYellow);
+        QCOMPARE(combo->currentIndex(), -1);
+        QCOMPARE(combo->count(), 2);
+        QCOMPARE(combo->palette().color(QPalette::Base), Look::InputYellow);
+        QVERIFY(!check->isChecked());
+        QCOMPARE(list->count(), 0);
+        QCOMPARE(tree->topLevelItemCount(), 0);
+        QCOMPARE(label->text(), QString("Status"));
+        QVERIFY(!button->isEnabled());
+        QCOMPARE(window.property("tag").toString(), QString("A1,B2"));
+    }
+
+    void oneSecondWaitKeepsEventsRunning()
+    {
+        Pause::install({});          // the real wait
+        int ticks = 0;
+        QTimer timer;
+        connect(&timer, &QTimer::timeout, [&] { ++ticks; });
+        timer.start(100);
+        QElapsedTimer clock;
+        clock.start();
+        Wait_One_Second();
+        const qint64 took = clock.elapsed();
+        QVERIFY2(took >= 1000 && took < 1500, qPrintable(QString::number(took)));
+        QVERIFY(ticks >= 5);
+    }
+
+    void clientIdIsUpperCaseHexPairs()
+    {
+        const QString id = Get_Client_Id();
+        if (id.isEmpty())
+            QSKIP("no network adapter with a hardware address here");
+        QVERIFY(QRegularExpression("^([0-9A-F]{2}:)+[0-9A-F]{2}$").match(id).hasMatch());
+    }
+};
+
+QTEST_MAIN(TestSharedProcedures)
+#include "test_shared_procedures.moc"

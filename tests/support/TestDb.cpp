@@ -1,0 +1,82 @@
+#include "support/TestDb.h"
+#include "common/RunValues.h"
+#include <QFile>
+#include <QRegularExpression>
+#include <stdexcept>
+
+namespace TestDb {
+
+void connect() { EstablishDbConnection(); }
+
+std::unique_ptr<DbConnection> openExtra()
+{
+    auto db = std::make_unique<DbConnection>();
+    db->open(BuiltInConnectionString());
+    return db;
+}
+
+void runScript(DbConnection &db, const QString &script)
+{
+    QString current;
+    for (const QString &line : script.split(QLatin1Char('\n'))) {
+        if (line.trimmed().startsWith(QLatin1String("--")))
+            continue;
+        current += line + QLatin1Char('\n');
+        if (line.trimmed().endsWith(QLatin1Char(';'))) {
+            if (!current.trimmed().isEmpty() && current.trimmed() != QLatin1String(";"))
+                db.execute(current.trimmed().chopped(1));
+            current.clear();
+        }
+    }
+    if (!current.trimmed().isEmpty())
+        db.execute(current.trimmed());
+}
+
+void resetSchema()
+{
+    QFile f(QStringLiteral(ZORVE_SOURCE_DIR "/db/schema.sql"));
+    if (!f.open(QIODevice::ReadOnly))
+        throw std::runtime_error("db/schema.sql not found");
+    auto db = openExtra();
+    runScript(*db, QString::fromUtf8(f.readAll()));
+}
+
+void insertControlRow()
+{
+    Db().execute(QStringLiteral(
+        "insert into control (fsubcode, fcountype, fcoundesc, FUnivAdd1, ffromrank, ftorank) "
+        "values ('BTECH', 'R1', 'First Round', 'University Road', 1, 5000)"));
+}
+
+namespace {
+struct Cut {
+    QString fragment;
+    int remaining = 0;
+};
+Cut g_cut;
+} // namespace
+
+void cutLinkBefore(const QString &sqlFragment, int times)
+{
+    g_cut = {sqlFragment, times};
+    DbConnection::setStatementHook([](const QString &sql) {
+        if (g_cut.remaining <= 0 || !sql.contains(g_cut.fragment, Qt::CaseInsensitive))
+            return;
+        --g_cut.remaining;
+        // Kill the run's connection from a second session, as a dropped network would.
+        DbConnection::setStatementHook({});
+        const QString id = Db().query(QStringLiteral("select connection_id()")).text(0);
+        auto killer = openExtra();
+        killer->execute(QStringLiteral("kill connection ") + QString::number(id.toLongLong()));
+        if (g_cut.remaining > 0)
+            cutLinkBefore(g_cut.fragment, g_cut.remaining);
+    });
+}
+
+void clearCuts()
+{
+    g_cut = {};
+    DbConnection::setStatementHook({});
+}
+
+} // namespace TestDb

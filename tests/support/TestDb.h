@@ -1,0 +1,24 @@
+#pragma once
+#include "common/DbConnection.h"
+#include <QString>
+#include <memory>
+
+// The test database: the private server that scripts/test starts (ZORVE_DB_SERVER).
+namespace TestDb {
+
+// Opens the run's connection (Db()) with the built-in connection string.
+void connect();
+// A second, independent connection (another counter PC, or a killer of links).
+std::unique_ptr<DbConnection> openExtra();
+// Drops and recreates every table from db/schema.sql.
+void resetSchema();
+// Runs statements separated by ";" at line ends (a fixture script).
+void runScript(DbConnection &db, const QString &script);
+// Inserts the control row the desks expect (course, counselling type, range).
+void insertControlRow();
+// Cuts this run's connection from another session before the next statement that
+// contains `sqlFragment` (the `times` first such statements). Returns at once.
+void cutLinkBefore(const QString &sqlFragment, int times = 1);
+void clearCuts();
+
+} // namespace TestDb
