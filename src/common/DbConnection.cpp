@@ -182,13 +182,15 @@ ResultSet DbConnection::query(const QString &sql, const DbParams &params)
         check(SQLSetStmtAttr(stmt, SQL_ATTR_ROW_ARRAY_SIZE, reinterpret_cast<SQLPOINTER>(block), 0),
               SQL_HANDLE_STMT, stmt, "Cannot set the row array size");
         SQLSetStmtAttr(stmt, SQL_ATTR_ROWS_FETCHED_PTR, &fetched, 0);
-        std::vector<std::vector<SQLWCHAR>> buffers(static_cast<size_t>(ncols));
+        // Narrow (UTF-8) buffers: the driver's wide conversion costs more than the fetch.
+        std::vector<std::vector<char>> buffers(static_cast<size_t>(ncols));
+        std::vector<SQLULEN> widths(static_cast<size_t>(ncols));
         std::vector<std::vector<SQLLEN>> indicators(static_cast<size_t>(ncols), std::vector<SQLLEN>(block));
         for (SQLUSMALLINT c = 0; c < ncols; ++c) {
-            const SQLULEN width = sizes[c] + 1;
-            buffers[c].resize(width * block);
-            check(SQLBindCol(stmt, SQLUSMALLINT(c + 1), SQL_C_WCHAR, buffers[c].data(),
-                             SQLLEN(width * sizeof(SQLWCHAR)), indicators[c].data()),
+            widths[c] = sizes[c] * 4 + 1;
+            buffers[c].resize(widths[c] * block);
+            check(SQLBindCol(stmt, SQLUSMALLINT(c + 1), SQL_C_CHAR, buffers[c].data(),
+                             SQLLEN(widths[c]), indicators[c].data()),
                   SQL_HANDLE_STMT, stmt, "Cannot bind a column");
         }
         for (;;) {
@@ -202,15 +204,11 @@ ResultSet DbConnection::query(const QString &sql, const DbParams &params)
                     const SQLLEN ind = indicators[c][r];
                     if (ind == SQL_NULL_DATA)
                         continue;
-                    const SQLULEN width = sizes[c] + 1;
-                    const SQLWCHAR *p = buffers[c].data() + r * width;
-                    SQLLEN chars = ind == SQL_NTS ? -1 : SQLLEN(ind / SQLLEN(sizeof(SQLWCHAR)));
-                    if (chars < 0 || SQLULEN(chars) > sizes[c]) {
-                        chars = 0;
-                        while (SQLULEN(chars) < sizes[c] && p[chars])
-                            ++chars;
-                    }
-                    row[c] = fromWide(p, chars);
+                    const char *p = buffers[c].data() + r * widths[c];
+                    SQLLEN bytes = ind;
+                    if (bytes < 0 || SQLULEN(bytes) >= widths[c])
+                        bytes = SQLLEN(qstrnlen(p, uint(widths[c] - 1)));
+                    row[c] = QString::fromUtf8(p, qsizetype(bytes));
                 }
                 rows.push_back(std::move(row));
             }

@@ -23,8 +23,10 @@ void runScript(DbConnection &db, const QString &script)
             continue;
         current += line + QLatin1Char('\n');
         if (line.trimmed().endsWith(QLatin1Char(';'))) {
-            if (!current.trimmed().isEmpty() && current.trimmed() != QLatin1String(";"))
-                db.execute(current.trimmed().chopped(1));
+            const QString stmt = current.trimmed().chopped(1).trimmed();
+            // The driver sets the character set itself and refuses SET NAMES.
+            if (!stmt.isEmpty() && !stmt.startsWith(QLatin1String("set names"), Qt::CaseInsensitive))
+                db.execute(stmt);
             current.clear();
         }
     }
