@@ -1,0 +1,5 @@
+#pragma once
+class QWidget;
+
+// Enter in `from` puts the focus on `to` (a last hop that has no way back by the up arrow).
+void EnterMovesTo(QWidget *from, QWidget *to);

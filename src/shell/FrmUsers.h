@@ -1,0 +1,33 @@
+#pragma once
+#include "shell/MdiChild.h"
+#include <QWidget>
+
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+// The users and permissions editor: a user's section and his menu permissions as a
+// tree of check boxes. A new user gets his user name as his password.
+class FrmUsers : public QWidget, public MdiChild {
+    Q_OBJECT
+public:
+    explicit FrmUsers(QWidget *parent = nullptr);
+
+    void activated() override;   // refills the list of user names
+    void AddItems();             // builds the tree from the main window's menu
+    void loadUser();             // the Section box was left
+    void save();                 // Save
+
+    QLineEdit *text0, *text6;
+    QComboBox *cmb0;
+    QTreeWidget *tvwoptions;
+    QPushButton *cmd0, *cmd1;
+
+private:
+    void onFocusChanged(QWidget *old, QWidget *now);
+    void onNodeChanged(QTreeWidgetItem *node);
+
+    bool m_settingTicks = false;
+};

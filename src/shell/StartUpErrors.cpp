@@ -1,0 +1,44 @@
+#include "shell/StartUpErrors.h"
+#include "common/DbError.h"
+#include "common/MessageService.h"
+#include "common/Terminator.h"
+
+RunError::RunError(ErrorInfo info)
+    : std::runtime_error(info.description.toStdString()), m_info(std::move(info)) {}
+
+ErrorInfo ErrorInfoOf(const std::exception &e)
+{
+    if (auto own = dynamic_cast<const RunError *>(&e))
+        return own->info();
+    return ErrorInfo::from(e);
+}
+
+FailureKind ClassifyFailure(const std::exception &e)
+{
+    const ErrorInfo info = ErrorInfoOf(e);
+    if (info.description.contains(QLatin1String("Cannot open backup device"))
+        || info.description.contains(QLatin1String("[Microsoft][ODBC SQL Server Driver]Query timeout expired")))
+        return FailureKind::BackupFailed;
+
+    auto db = dynamic_cast<const DbError *>(&e);
+    if (!db)
+        return FailureKind::Other;
+    const long n = db->number();
+    const QString &state = db->sqlState();
+    if (state == QLatin1String("28000") || n == 1044 || n == 1045 || n == 1698)
+        return FailureKind::AuthenticationRefused;
+    if (n == 2002 || n == 2003 || n == 2005 || n == 1049 || state == QLatin1String("08001")
+        || state.startsWith(QLatin1String("IM"))
+        || (n == 0 && db->description().contains(QLatin1String("[Driver Manager]"))))
+        return FailureKind::ChangeConnectionString;
+    return FailureKind::Other;
+}
+
+void FatalAndEnd(const std::exception &e)
+{
+    if (ClassifyFailure(e) == FailureKind::ChangeConnectionString)
+        Msg::info(QStringLiteral("Change the Connection String"));
+    else
+        FatalBox(ErrorInfoOf(e));
+    Terminator::endProgram();
+}
