@@ -8,7 +8,7 @@ BUILD_DIR=${ZORVE_BUILD_DIR:-$ROOT/build}
 BUILD_PACKAGES="cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev \
  unixodbc-dev unixodbc odbc-mariadb mariadb-server mariadb-client \
  libxlsxwriter-dev libssl-dev zlib1g-dev python3 fonts-crosextra-carlito \
- cups-client poppler-utils python3-uno xvfb xauth"
+ fonts-roboto cups-client poppler-utils python3-uno xvfb xauth"
 
 apt_updated=0
 install_missing() {

@@ -1,0 +1,200 @@
+// Saved documents in the real word processor (headless LibreOffice on private
+// profiles): their text, their two passwords, and printing page 1.
+#include "platform/document/Document.h"
+#include "platform/document/DocumentOutput.h"
+#include "platform/document/RecordingOffice.h"
+#include <QFile>
+#include <QImage>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace wp;
+
+namespace {
+
+// Runs a tool to its end (or kills it after the timeout); its standard output.
+QByteArray run(const QString &program, const QStringList &args, int timeoutMs = 60000)
+{
+    QProcess p;
+    p.start(program, args);
+    if (!p.waitForStarted(10000))
+        return {};
+    if (!p.waitForFinished(timeoutMs)) {
+        p.kill();
+        p.waitForFinished(5000);
+        qWarning() << program << "timed out";
+        return {};
+    }
+    return p.readAllStandardOutput();
+}
+
+QString pdfText(const QString &pdf) { return QString::fromUtf8(run("pdftotext", {"-layout", pdf, "-"})); }
+QString pdfTextOf(const QByteArray &pdfBytes, const QString &scratch)
+{
+    QFile f(scratch);
+    if (!f.open(QIODevice::WriteOnly))
+        return {};
+    f.write(pdfBytes);
+    f.close();
+    return pdfText(scratch);
+}
+
+int pdfPages(const QString &pdf)
+{
+    const QString info = QString::fromUtf8(run("pdfinfo", {pdf}));
+    for (const QString &line : info.split('\n'))
+        if (line.startsWith("Pages:"))
+            return line.mid(6).trimmed().toInt();
+    return -1;
+}
+
+QString pythonWithUno()
+{
+    return QFile::exists("/usr/bin/python3") ? QStringLiteral("/usr/bin/python3") : QStringLiteral("python3");
+}
+
+} // namespace
+
+class TestDocumentOffice : public QObject {
+    Q_OBJECT
+    QTemporaryDir m_dir;
+    QString m_profile;
+    QString m_logo, m_photo;
+
+    // A registration form in small: banner with logo, title, field lines, photo, footer.
+    Document form() const
+    {
+        Document doc;
+        doc.pageSetupA4(inchesToPoints(0.8), inchesToPoints(0.8), inchesToPoints(0.5), inchesToPoints(0.5));
+        doc.seekView(Story::Header);
+        Table &banner = doc.addTable(1, 1);
+        banner.setRowAlignment(Align::Center);
+        for (Side s : {Side::Top, Side::Left, Side::Right})
+            banner.setBorder(s, LineStyle::None);
+        doc.setAlignment(Align::Center);
+        doc.setFontName("Calibri");
+        doc.setBold(true);
+        doc.setFontSize(12);
+        doc.addPicture(m_logo, inchesToPoints(2.3), inchesToPoints(0.7));
+        doc.typeParagraph(2);
+        doc.typeText("DAVRO ADMISSIONS - 2025");
+        doc.seekView(Story::Body);
+        doc.setAlignment(Align::Center);
+        doc.setLineSpacing(1.2);
+        doc.setFontSize(12);
+        doc.setBold(true);
+        doc.setUnderline(true);
+        doc.typeText("REGISTRATION FORM (UG COUNSELLING)");
+        doc.typeParagraph();
+        doc.setBold(false);
+        doc.setUnderline(false);
+        doc.setAlignment(Align::Justify);
+        doc.typeText("App. No.\t\t: 00123\t\tDAVRO Id.\t\t: 00004567");
+        doc.typeParagraph();
+        doc.addFloatingPicture(m_photo, 75, 90, inchesToPoints(6.5), inchesToPoints(2.0));
+        doc.typeText("Name\t\t\t: RAVI KUMAR");
+        doc.typeParagraph();
+        doc.seekView(Story::Footer);
+        doc.setAlignment(Align::Justify);
+        doc.typeText("DECLARATION BY THE CANDIDATE");
+        doc.typeParagraph();
+        doc.typeText("Registration Details - Date : 01/06/2025 10:30:00 AM, User : ADMIN");
+        return doc;
+    }
+
+    QJsonObject check(const QString &file, const QString &open, const QString &modify, const QString &pdf)
+    {
+        const QByteArray out = run(pythonWithUno(), {ODT_CHECK_SCRIPT, m_profile, file, open, modify, pdf}, 200000);
+        const QJsonObject o = QJsonDocument::fromJson(out.trimmed().split('\n').last()).object();
+        if (o.isEmpty() || o.contains("error"))
+            qWarning() << "odt_check:" << out;
+        return o;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        if (QStandardPaths::findExecutable("soffice").isEmpty() || QStandardPaths::findExecutable("pdftotext").isEmpty())
+            QFAIL("soffice and pdftotext are needed (scripts/lib/setup.sh installs them)");
+        m_profile = m_dir.filePath("profile");
+        QImage img(230, 70, QImage::Format_RGB32);
+        img.fill(Qt::darkBlue);
+        m_logo = m_dir.filePath("ms.jpg");
+        QVERIFY(img.save(m_logo, "JPG"));
+        img = QImage(75, 90, QImage::Format_RGB32);
+        img.fill(Qt::darkGreen);
+        m_photo = m_dir.filePath("photo.jpg");
+        QVERIFY(img.save(m_photo, "JPG"));
+    }
+
+    void savedFileReadsBackWithHeaderTitleBodyAndFooter()
+    {
+        const QString file = saveDocument(form(), m_dir.filePath("Document"), "REG-00123-4567", {"", "melvorant@517"});
+        SystemOffice office(m_profile);
+        const QString pdf = office.convertToPdf(file, m_dir.path(), "1");
+        const QString text = pdfText(pdf);
+        for (const char *line : {"DAVRO ADMISSIONS - 2025", "REGISTRATION FORM (UG COUNSELLING)", "App. No.",
+                                 ": 00123", "DAVRO Id.", ": 00004567", "RAVI KUMAR", "DECLARATION BY THE CANDIDATE",
+                                 "Registration Details - Date : 01/06/2025 10:30:00 AM, User : ADMIN"})
+            QVERIFY2(text.contains(line), qPrintable(QString("%1 missing from:\n%2").arg(line, text)));
+        // the header comes first, the footer last
+        QVERIFY(text.indexOf("DAVRO ADMISSIONS") < text.indexOf("REGISTRATION FORM"));
+        QVERIFY(text.indexOf("RAVI KUMAR") < text.indexOf("DECLARATION"));
+    }
+
+    void passwordToModifyAloneOpensReadOnlyWithoutAPassword()
+    {
+        const QString file = saveDocument(form(), m_dir.filePath("Document"), "REG-1-2", {"", "melvorant@517"});
+        const QJsonObject r = check(file, "", "melvorant@517", m_dir.filePath("reg.pdf"));
+        QCOMPARE(r.value("no_password").toBool(), true);
+        QCOMPARE(r.value("read_only").toBool(), true);
+        QCOMPARE(r.value("edit_wrong").toBool(), true);  // still read-only
+        QCOMPARE(r.value("edit_right").toBool(false), false); // editable with the password
+    }
+
+    void bothPasswordsOpenOnlyWithTheOpenPasswordAndReadOnly()
+    {
+        const QString file =
+            saveDocument(form(), m_dir.filePath("Document"), "VER-00123-4567", {"trevank@862", "melvorant@517"});
+        const QString pdf = m_dir.filePath("ver.pdf");
+        const QJsonObject r = check(file, "trevank@862", "melvorant@517", pdf);
+        QCOMPARE(r.value("no_password").toBool(true), false);
+        QCOMPARE(r.value("wrong_password").toBool(true), false);
+        QCOMPARE(r.value("opened").toBool(), true);
+        QCOMPARE(r.value("read_only").toBool(), true);
+        QCOMPARE(r.value("edit_wrong").toBool(), true);
+        QCOMPARE(r.value("edit_right").toBool(true), false);
+        QCOMPARE(r.value("pdf").toBool(), true);
+        QVERIFY(pdfText(pdf).contains("REGISTRATION FORM (UG COUNSELLING)"));
+    }
+
+    void printSendsOnlyPageOneInTheCopiesAsked()
+    {
+        auto office = std::make_shared<RecordingOffice>(m_profile);
+        Office::install(office);
+        Document doc = form();
+        for (int i = 1; i <= 80; ++i) { // runs onto a second page
+            doc.typeText(QString("Instrument line %1").arg(i));
+            doc.typeParagraph();
+        }
+        printFirstPage(doc, 2, "VER-00123-4567");
+        Office::install(nullptr);
+
+        QCOMPARE(office->printJobs.size(), 1);
+        QCOMPARE(office->printJobs[0].copies, 2);
+        const QString scratch = m_dir.filePath("printed.pdf");
+        const QString text = pdfTextOf(office->printJobs[0].pdf, scratch);
+        QCOMPARE(pdfPages(scratch), 1);
+        QVERIFY(text.contains("REGISTRATION FORM"));
+        QVERIFY(text.contains("Instrument line 1"));
+        QVERIFY(!text.contains("Instrument line 80"));
+        QVERIFY(office->opened.isEmpty());
+    }
+};
+
+QTEST_MAIN(TestDocumentOffice)
+#include "test_document_office.moc"
