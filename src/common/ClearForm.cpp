@@ -1,5 +1,9 @@
 #include "common/ClearForm.h"
+#include "common/ClearSpread.h"
 #include "common/WindowLook.h"
+#include "platform/grid/ImageBox.h"
+#include "platform/grid/MaskedDateEdit.h"
+#include "platform/grid/SpreadGrid.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -18,6 +22,15 @@ void paintInput(QWidget *w)
     w->setPalette(p);
 }
 
+// Cell editors and the like belong to their grid, which is cleared as a whole.
+bool insideSpreadGrid(const QWidget *w, const QWidget *window)
+{
+    for (const QWidget *p = w->parentWidget(); p && p != window; p = p->parentWidget())
+        if (qobject_cast<const SpreadGrid *>(p))
+            return true;
+    return false;
+}
+
 } // namespace
 
 void Clear_Form(QWidget *window)
@@ -25,7 +38,12 @@ void Clear_Form(QWidget *window)
     // The window's controls in creation order; each is tested against the kinds in turn.
     const auto controls = window->findChildren<QWidget *>();
     for (QWidget *w : controls) {
-        if (auto *c = qobject_cast<QComboBox *>(w)) {
+        if (insideSpreadGrid(w, window))
+            continue;
+        if (auto *m = qobject_cast<MaskedDateEdit *>(w)) {
+            // Before the text boxes: the masked box is one by descent.
+            m->clearToMask();
+        } else if (auto *c = qobject_cast<QComboBox *>(w)) {
             c->setCurrentIndex(-1);
             paintInput(c);
         } else if (auto *e = qobject_cast<QLineEdit *>(w)) {
@@ -49,6 +67,10 @@ void Clear_Form(QWidget *window)
             g->setRowCount(1);
         } else if (auto *tree = qobject_cast<QTreeWidget *>(w)) {
             tree->clear();
+        } else if (auto *s = qobject_cast<SpreadGrid *>(w)) {
+            Clear_Spread(s);
+        } else if (auto *img = qobject_cast<ImageBox *>(w)) {
+            img->clearPicture();
         }
     }
 }

@@ -1,0 +1,18 @@
+#pragma once
+#include "common/DbConnection.h"
+#include <QString>
+
+// A candidate is named by both halves of his key everywhere: the application number
+// and the DAVRO Id. (student.app_no + fexamregno; fappno + fexamregno elsewhere).
+struct CandidateKey {
+    QString appNo;
+    QString examRegNo;
+
+    bool operator==(const CandidateKey &) const = default;
+};
+
+// " and s.app_no = ? and s.fexamregno = ?" for the student table under `alias`
+// (no alias: bare column names), the two halves appended to `params` as given.
+QString StudentKeyCondition(const CandidateKey &key, DbParams &params, const QString &alias = {});
+// The same for seatallot, studfee and studdoc: " and a.fappno = ? and a.fexamregno = ?".
+QString RowKeyCondition(const CandidateKey &key, DbParams &params, const QString &alias = {});
