@@ -5,11 +5,11 @@
 #include "platform/document/Document.h"
 #include "platform/document/DocumentOutput.h"
 #include "platform/document/RecordingOffice.h"
+#include "SampleForm.h"
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QImage>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
@@ -19,28 +19,7 @@ using namespace wp;
 static Document buildForm(const QString &logo, const QString &photo)
 {
     Document doc;
-    doc.pageSetupA4(inchesToPoints(0.8), inchesToPoints(0.8), inchesToPoints(0.5), inchesToPoints(0.5));
-    doc.seekView(Story::Header);
-    Table &banner = doc.addTable(1, 1);
-    banner.setRowAlignment(Align::Center);
-    for (Side s : {Side::Top, Side::Left, Side::Right})
-        banner.setBorder(s, LineStyle::None);
-    doc.setAlignment(Align::Center);
-    doc.setBold(true);
-    doc.setFontSize(12);
-    doc.addPicture(logo, inchesToPoints(2.3), inchesToPoints(0.7));
-    doc.typeParagraph(2);
-    doc.typeText("DAVRO ADMISSIONS - 2025");
-    doc.seekView(Story::Body);
-    doc.setAlignment(Align::Center);
-    doc.setLineSpacing(1.2);
-    doc.setFontSize(11);
-    doc.setBold(true);
-    doc.setUnderline(true);
-    doc.typeText("VERIFICATION ACKNOWLEDGEMENT (UG COUNSELLING)");
-    doc.typeParagraph();
-    doc.setUnderline(false);
-    doc.setAlignment(Align::Justify);
+    openSampleForm(doc, logo, "VERIFICATION ACKNOWLEDGEMENT (UG COUNSELLING)", 11);
     doc.typeText("Program\t: CSE\t\t\t\tRank\t: 0007");
     doc.typeParagraph();
     doc.typeText("App. No.\t: 00123\t\t\t\tDAVRO Id.\t: 00004567");
@@ -87,13 +66,9 @@ int main(int argc, char **argv)
     QGuiApplication app(argc, argv);
     const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 10;
     QTemporaryDir dir;
-    QImage img(460, 140, QImage::Format_RGB32);
-    img.fill(Qt::darkBlue);
     const QString logo = dir.filePath("ms.jpg"), photo = dir.filePath("photo.jpg");
-    img.save(logo, "JPG");
-    img = QImage(300, 360, QImage::Format_RGB32);
-    img.fill(Qt::darkGreen);
-    img.save(photo, "JPG");
+    savePlainPicture(logo, {460, 140}, Qt::darkBlue, "JPG");
+    savePlainPicture(photo, {300, 360}, Qt::darkGreen, "JPG");
     const QString folder = dir.filePath("Document");
 
     std::vector<double> both, modifyOnly;

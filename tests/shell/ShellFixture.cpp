@@ -2,6 +2,7 @@
 #include "shell/EncodePassword.h"
 #include "common/DbConnection.h"
 #include "common/RunValues.h"
+#include "support/MessageRecorder.h"
 #include "support/TestDb.h"
 #include <QRegularExpression>
 
@@ -9,6 +10,21 @@ namespace ShellFixture {
 
 namespace {
 QStringList g_statements;
+}
+
+void openFreshDatabase()
+{
+    MessageRecorder::install();
+    TestDb::resetSchema();
+    TestDb::connect();
+}
+
+std::shared_ptr<MessageRecorder> startWithoutUsers()
+{
+    auto rec = MessageRecorder::install();
+    DbConnection::setStatementHook({});
+    clearUsers();
+    return rec;
 }
 
 void clearUsers()

@@ -2,9 +2,18 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <memory>
+
+class MessageRecorder;
 
 // Users, map rows and recorded statements for the sign-in, users editor and password tests.
 namespace ShellFixture {
+
+// A test program's first step: message boxes recorded, the schema made afresh and
+// the run's connection open.
+void openFreshDatabase();
+// A test's first step: a fresh message recorder, no statement hook, no users.
+std::shared_ptr<MessageRecorder> startWithoutUsers();
 
 // Empties masuser and mapuser.
 void clearUsers();

@@ -74,6 +74,15 @@ void registerTestWindows()
     }
 }
 
+// The main window on the screen, large enough for the child windows it opens.
+struct ShownMainMenu : MdiMainMenu {
+    ShownMainMenu()
+    {
+        resize(1000, 700);
+        show();
+    }
+};
+
 int subWindowsHolding(QMdiArea *area, const QString &kind)
 {
     int n = 0;
@@ -112,9 +121,7 @@ private slots:
     {
         QFETCH(QString, item);
         QFETCH(QString, kind);
-        MdiMainMenu main;
-        main.resize(1000, 700);
-        main.show();
+        ShownMainMenu main;
         main.control(item)->trigger();
         main.control(item)->trigger();
         QCoreApplication::processEvents();
@@ -162,9 +169,7 @@ private slots:
 
     void activationFollowsTheSubWindows()
     {
-        MdiMainMenu main;
-        main.resize(1000, 700);
-        main.show();
+        ShownMainMenu main;
         QVERIFY(QTest::qWaitForWindowExposed(&main));
         main.choose("N21");
         QCOMPARE(activations.value("frmregister"), 1);
@@ -188,9 +193,7 @@ private slots:
 
     void childClosingItselfDropsItsFrameAndLoadsAgain()
     {
-        MdiMainMenu main;
-        main.resize(1000, 700);
-        main.show();
+        ShownMainMenu main;
         main.choose("N22");
         QPointer<QWidget> desk = main.dispatch()->instance("frmverify");
         QVERIFY(desk);
@@ -204,9 +207,7 @@ private slots:
 
     void minimisedChildStaysOpen()
     {
-        MdiMainMenu main;
-        main.resize(1000, 700);
-        main.show();
+        ShownMainMenu main;
         main.choose("N22");
         main.dispatch()->subWindowOf("frmverify")->showMinimized();
         QCoreApplication::processEvents();
@@ -217,9 +218,7 @@ private slots:
 
     void windowListNamesTheOpenWindows()
     {
-        MdiMainMenu main;
-        main.resize(1000, 700);
-        main.show();
+        ShownMainMenu main;
         main.choose("N21");
         main.choose("N22");
         auto *list = main.findChild<QMenu *>("NWindow");
@@ -236,9 +235,7 @@ private slots:
 
     void childWindowsAreCentred()
     {
-        MdiMainMenu main;
-        main.resize(1000, 700);
-        main.show();
+        ShownMainMenu main;
         QVERIFY(QTest::qWaitForWindowExposed(&main));
         main.choose("N31");
         QMdiSubWindow *sub = main.dispatch()->subWindowOf("repcandlist");

@@ -28,18 +28,11 @@ class TestPasswordChange : public QObject {
     }
 
 private slots:
-    void initTestCase()
-    {
-        MessageRecorder::install();
-        TestDb::resetSchema();
-        TestDb::connect();
-    }
+    void initTestCase() { openFreshDatabase(); }
 
     void init()
     {
-        rec = MessageRecorder::install();
-        DbConnection::setStatementHook({});
-        clearUsers();
+        rec = startWithoutUsers();
         addUser("CLERK", "abc");
         addUser("OTHER", "abc");
         Run().LoginUser = "CLERK";

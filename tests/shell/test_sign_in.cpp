@@ -31,18 +31,11 @@ class TestSignIn : public QObject {
     static int userCount() { return value("select count(*) from masuser").toInt(); }
 
 private slots:
-    void initTestCase()
-    {
-        MessageRecorder::install();
-        TestDb::resetSchema();
-        TestDb::connect();
-    }
+    void initTestCase() { openFreshDatabase(); }
 
     void init()
     {
-        rec = MessageRecorder::install();
-        DbConnection::setStatementHook({});
-        clearUsers();
+        rec = startWithoutUsers();
         addUser("ADMIN", "ADMIN123", "");
         addUser("CLERK", "abc", "N2*N2C*N21*");
         Run().LoginUser.clear();

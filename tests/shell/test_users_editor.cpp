@@ -44,18 +44,11 @@ class TestUsersEditor : public QObject {
     std::unique_ptr<MdiMainMenu> main;
 
 private slots:
-    void initTestCase()
-    {
-        MessageRecorder::install();
-        TestDb::resetSchema();
-        TestDb::connect();
-    }
+    void initTestCase() { openFreshDatabase(); }
 
     void init()
     {
-        rec = MessageRecorder::install();
-        DbConnection::setStatementHook({});
-        clearUsers();
+        rec = startWithoutUsers();
         addUser("ADMIN", "ADMIN123", "N1*");
         addUser("CLERK", "CLERK", "N2*N21*", "COUNTER");
         main = std::make_unique<MdiMainMenu>();

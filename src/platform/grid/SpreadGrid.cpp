@@ -89,12 +89,17 @@ int SpreadGrid::dataRowCnt() const { return m_model->lastRowWithData(); }
 
 // ---- columns ----------------------------------------------------------------
 
-void SpreadGrid::setColumnHeader(int col, const QString &header)
+void SpreadGrid::changeColumn(int col, const std::function<void(SpreadColumn &)> &change)
 {
     if (!hasCol(col))
         return;
-    m_model->column(col - 1).header = header;
+    change(m_model->column(col - 1));
     m_model->columnChanged(col - 1);
+}
+
+void SpreadGrid::setColumnHeader(int col, const QString &header)
+{
+    changeColumn(col, [&](SpreadColumn &c) { c.header = header; });
 }
 
 QString SpreadGrid::columnHeader(int col) const { return columnType(col).header; }
@@ -150,58 +155,47 @@ void SpreadGrid::applyWidths()
 void SpreadGrid::setTextColumn(int col, int maxLength, SpreadColumn::CharSet charSet,
                                SpreadColumn::Case letterCase)
 {
-    if (!hasCol(col))
-        return;
-    SpreadColumn &c = m_model->column(col - 1);
-    c.kind = SpreadColumn::Kind::Text;
-    c.maxLength = maxLength;
-    c.charSet = charSet;
-    c.letterCase = letterCase;
-    m_model->columnChanged(col - 1);
+    changeColumn(col, [&](SpreadColumn &c) {
+        c.kind = SpreadColumn::Kind::Text;
+        c.maxLength = maxLength;
+        c.charSet = charSet;
+        c.letterCase = letterCase;
+    });
 }
 
 void SpreadGrid::setDateColumn(int col, const QString &format, const QDate &min, const QDate &max)
 {
-    if (!hasCol(col))
-        return;
-    SpreadColumn &c = m_model->column(col - 1);
-    c.kind = SpreadColumn::Kind::Date;
-    c.dateFormat = format;
-    c.minDate = min;
-    c.maxDate = max;
-    m_model->columnChanged(col - 1);
+    changeColumn(col, [&](SpreadColumn &c) {
+        c.kind = SpreadColumn::Kind::Date;
+        c.dateFormat = format;
+        c.minDate = min;
+        c.maxDate = max;
+    });
 }
 
 void SpreadGrid::setIntegerColumn(int col, qint64 min, qint64 max)
 {
-    if (!hasCol(col))
-        return;
-    SpreadColumn &c = m_model->column(col - 1);
-    c.kind = SpreadColumn::Kind::Integer;
-    c.minValue = min;
-    c.maxValue = max;
-    m_model->columnChanged(col - 1);
+    changeColumn(col, [&](SpreadColumn &c) {
+        c.kind = SpreadColumn::Kind::Integer;
+        c.minValue = min;
+        c.maxValue = max;
+    });
 }
 
 void SpreadGrid::setButtonColumn(int col, const QString &caption, const QColor &captionColor,
                                  const QColor &face)
 {
-    if (!hasCol(col))
-        return;
-    SpreadColumn &c = m_model->column(col - 1);
-    c.kind = SpreadColumn::Kind::Button;
-    c.buttonText = caption;
-    c.buttonColor = captionColor;
-    c.buttonFace = face;
-    m_model->columnChanged(col - 1);
+    changeColumn(col, [&](SpreadColumn &c) {
+        c.kind = SpreadColumn::Kind::Button;
+        c.buttonText = caption;
+        c.buttonColor = captionColor;
+        c.buttonFace = face;
+    });
 }
 
 void SpreadGrid::setColumnLocked(int col, bool locked)
 {
-    if (!hasCol(col))
-        return;
-    m_model->column(col - 1).locked = locked;
-    m_model->columnChanged(col - 1);
+    changeColumn(col, [&](SpreadColumn &c) { c.locked = locked; });
 }
 
 bool SpreadGrid::isColumnLocked(int col) const { return columnType(col).locked; }

@@ -5,6 +5,7 @@
 #include <QPersistentModelIndex>
 #include <QPointer>
 #include <QTableView>
+#include <functional>
 
 class SpreadModel;
 class SpreadDelegate;
@@ -128,6 +129,8 @@ private:
     void applyWidths();
     QModelIndex cellIndex(int col, int row) const;
     bool hasCol(int col) const;
+    // Applies `change` to an existing column and lets the view know; nothing for a column out of range.
+    void changeColumn(int col, const std::function<void(SpreadColumn &)> &change);
     bool hasCell(int col, int row) const;
     void editorOpened(QWidget *editor, const QModelIndex &index) const;
     QPersistentModelIndex pressedButton() const { return m_pressedButton; }

@@ -1,6 +1,6 @@
 // The document model: typing, formatting, tables, pictures, header and footer.
+#include "SampleForm.h"
 #include "platform/document/Document.h"
-#include <QImage>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -14,10 +14,8 @@ class TestDocumentModel : public QObject {
 private slots:
     void initTestCase()
     {
-        QImage img(40, 20, QImage::Format_RGB32);
-        img.fill(Qt::blue);
         m_jpg = m_dir.filePath("logo.jpg");
-        QVERIFY(img.save(m_jpg, "JPG"));
+        QVERIFY(savePlainPicture(m_jpg, {40, 20}, Qt::blue, "JPG"));
     }
 
     void newDocumentIsA4WithOneEmptyParagraphPerStory()

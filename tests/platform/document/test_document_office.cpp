@@ -1,10 +1,10 @@
 // Saved documents in the real word processor (headless LibreOffice on private
 // profiles): their text, their two passwords, and printing page 1.
+#include "SampleForm.h"
 #include "platform/document/Document.h"
 #include "platform/document/DocumentOutput.h"
 #include "platform/document/RecordingOffice.h"
 #include <QFile>
-#include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -69,30 +69,8 @@ class TestDocumentOffice : public QObject {
     Document form() const
     {
         Document doc;
-        doc.pageSetupA4(inchesToPoints(0.8), inchesToPoints(0.8), inchesToPoints(0.5), inchesToPoints(0.5));
-        doc.seekView(Story::Header);
-        Table &banner = doc.addTable(1, 1);
-        banner.setRowAlignment(Align::Center);
-        for (Side s : {Side::Top, Side::Left, Side::Right})
-            banner.setBorder(s, LineStyle::None);
-        doc.setAlignment(Align::Center);
-        doc.setFontName("Calibri");
-        doc.setBold(true);
-        doc.setFontSize(12);
-        doc.addPicture(m_logo, inchesToPoints(2.3), inchesToPoints(0.7));
-        doc.typeParagraph(2);
-        doc.typeText("DAVRO ADMISSIONS - 2025");
-        doc.seekView(Story::Body);
-        doc.setAlignment(Align::Center);
-        doc.setLineSpacing(1.2);
-        doc.setFontSize(12);
-        doc.setBold(true);
-        doc.setUnderline(true);
-        doc.typeText("REGISTRATION FORM (UG COUNSELLING)");
-        doc.typeParagraph();
+        openSampleForm(doc, m_logo, "REGISTRATION FORM (UG COUNSELLING)");
         doc.setBold(false);
-        doc.setUnderline(false);
-        doc.setAlignment(Align::Justify);
         doc.typeText("App. No.\t\t: 00123\t\tDAVRO Id.\t\t: 00004567");
         doc.typeParagraph();
         doc.addFloatingPicture(m_photo, 75, 90, inchesToPoints(6.5), inchesToPoints(2.0));
@@ -121,14 +99,10 @@ private slots:
         if (QStandardPaths::findExecutable("soffice").isEmpty() || QStandardPaths::findExecutable("pdftotext").isEmpty())
             QFAIL("soffice and pdftotext are needed (scripts/lib/setup.sh installs them)");
         m_profile = m_dir.filePath("profile");
-        QImage img(230, 70, QImage::Format_RGB32);
-        img.fill(Qt::darkBlue);
         m_logo = m_dir.filePath("ms.jpg");
-        QVERIFY(img.save(m_logo, "JPG"));
-        img = QImage(75, 90, QImage::Format_RGB32);
-        img.fill(Qt::darkGreen);
+        QVERIFY(savePlainPicture(m_logo, {230, 70}, Qt::darkBlue, "JPG"));
         m_photo = m_dir.filePath("photo.jpg");
-        QVERIFY(img.save(m_photo, "JPG"));
+        QVERIFY(savePlainPicture(m_photo, {75, 90}, Qt::darkGreen, "JPG"));
     }
 
     void savedFileReadsBackWithHeaderTitleBodyAndFooter()

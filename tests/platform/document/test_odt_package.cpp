@@ -1,11 +1,11 @@
 // The OpenDocument package: its parts, its XML, and its encryption with known answers.
 #include "OdfQuery.h"
+#include "SampleForm.h"
 #include "ZipEntries.h"
 #include "platform/document/Document.h"
 #include "platform/document/OdfCrypto.h"
 #include "platform/document/OdtWriter.h"
 #include "platform/document/RandomSource.h"
-#include <QImage>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -49,28 +49,7 @@ class TestOdtPackage : public QObject {
     Document sample() const
     {
         Document doc;
-        doc.pageSetupA4(inchesToPoints(0.8), inchesToPoints(0.8), inchesToPoints(0.5), inchesToPoints(0.5));
-        doc.seekView(Story::Header);
-        Table &banner = doc.addTable(1, 1);
-        banner.setRowAlignment(Align::Center);
-        for (Side s : {Side::Top, Side::Left, Side::Right})
-            banner.setBorder(s, LineStyle::None);
-        doc.setAlignment(Align::Center);
-        doc.setBold(true);
-        doc.setFontSize(12);
-        doc.addPicture(m_logo, inchesToPoints(2.3), inchesToPoints(0.7));
-        doc.typeParagraph(2);
-        doc.typeText("DAVRO ADMISSIONS - 2025");
-        doc.seekView(Story::Body);
-        doc.setAlignment(Align::Center);
-        doc.setLineSpacing(1.2);
-        doc.setFontSize(12);
-        doc.setBold(true);
-        doc.setUnderline(true);
-        doc.typeText("REGISTRATION FORM");
-        doc.typeParagraph();
-        doc.setUnderline(false);
-        doc.setAlignment(Align::Justify);
+        openSampleForm(doc, m_logo, "REGISTRATION FORM");
         doc.typeText("App. No.\t\t: 00123");
         doc.typeParagraph();
         doc.addFloatingPicture(m_photo, 75, 90, inchesToPoints(6.5), inchesToPoints(2.0));
@@ -91,13 +70,10 @@ class TestOdtPackage : public QObject {
 private slots:
     void initTestCase()
     {
-        QImage img(60, 30, QImage::Format_RGB32);
-        img.fill(Qt::darkBlue);
         m_logo = m_dir.filePath("ms.jpg");
-        QVERIFY(img.save(m_logo, "JPG"));
-        img.fill(Qt::darkGreen);
+        QVERIFY(savePlainPicture(m_logo, {60, 30}, Qt::darkBlue, "JPG"));
         m_photo = m_dir.filePath("photo.png");
-        QVERIFY(img.save(m_photo, "PNG"));
+        QVERIFY(savePlainPicture(m_photo, {60, 30}, Qt::darkGreen, "PNG"));
     }
 
     void packageHasItsPartsInOrderWithMimetypeFirstAndStored()
