@@ -12,6 +12,7 @@
 #include "common/Terminator.h"
 #include <QAction>
 #include <QApplication>
+#include <QScreen>
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QHash>
@@ -156,6 +157,9 @@ bool MdiMainMenu::load()
         DeleteWorkFiles(Folders::programDir());
         while (QApplication::overrideCursor())
             QApplication::restoreOverrideCursor();
+        // Cover the screen even where no window manager honours the maximised state.
+        if (QScreen *screen = QGuiApplication::primaryScreen())
+            setGeometry(screen->availableGeometry());
         setWindowState(windowState() | Qt::WindowMaximized);
         return true;
     } catch (const std::exception &e) {

@@ -1,6 +1,10 @@
 #include "shell/WindowRegistry.h"
 #include "shell/FrmPasswd.h"
 #include "shell/FrmUsers.h"
+#include "registration/FrmRegister.h"
+#include "verification/FrmVerify.h"
+#include "verification/FrmVerifyList.h"
+#include "registration/FrmRegisterList.h"
 #include <QHash>
 
 namespace WindowRegistry {
@@ -14,6 +18,10 @@ void registerProgramWindows()
 {
     add(QStringLiteral("frmpasswd"), WindowModel::Child, [] { return new FrmPasswd; });
     add(QStringLiteral("frmusers"), WindowModel::Child, [] { return new FrmUsers; });
+    add(QStringLiteral("frmregister"), WindowModel::Child, [] { return new FrmRegister; });
+    add(QStringLiteral("frmverify"), WindowModel::Child, [] { return new FrmVerify; });
+    add(QStringLiteral("frmverifylist"), WindowModel::Child, [] { return new FrmVerifyList; });
+    add(QStringLiteral("frmregisterlist"), WindowModel::Child, [] { return new FrmRegisterList; });
 }
 
 namespace {

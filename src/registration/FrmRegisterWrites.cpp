@@ -1,0 +1,142 @@
+#include "registration/FrmRegisterWrites.h"
+#include "registration/CandidateFlags.h"
+#include "registration/LiveRow.h"
+#include "common/RunValues.h"
+
+namespace {
+
+ResultSet rereadCandidate(DbConnection &db, const RegisterRequest &request)
+{
+    DbParams params{Run().SubjectCode};
+    QString sql = QStringLiteral(
+        "Select s.app_no, s.fexamregno, s.frank, s.fname, s.ffatname, s.fmotname, s.fdob, s.fgender,"
+        " s.fcatcode, s.fadd1, s.fmobile, c.fdescpn, s.fcollcode, s.fverify, s.fregister, s.photo_path,"
+        " s.fsuspend, s.fsubcode"
+        " from student s, mascategory c where s.fcatcode = c.fcategory and ifnull(s.frank,'') <> ''"
+        " and ifnull(s.fexamregno,'') <> '' and s.fsubcode = ?");
+    sql += StudentKeyCondition(request.key, params, QStringLiteral("s"));
+    sql += QStringLiteral(" and s.frank between ? and ?");
+    params << request.fromRank << request.toRank;
+    return db.query(sql, params);
+}
+
+// The first state that forbids registering him, as the desk words it; "" when none.
+QString refusal(const ResultSet &candidate)
+{
+    if (FlagSet(candidate.raw("fsuspend")))
+        return RegisterText::Suspended;
+    if (FlagSet(candidate.raw("fregister")))
+        return RegisterText::AlreadyRegistered;
+    if (FlagSet(candidate.raw("fverify")))
+        return RegisterText::AlreadyVerified;
+    if (!candidate.raw("fcollcode").trimmed().isEmpty())
+        return RegisterText::AlreadyAllotted;
+    return {};
+}
+
+// Counters register different candidates side by side. Under read committed the
+// statements lock only the rows they change, not the gaps between index entries,
+// so a counter's delete-then-insert of instruments never deadlocks with another's.
+// One candidate is still registered once: the guarded student update decides.
+void isolateNextTransaction(DbConnection &db)
+{
+    db.execute(QStringLiteral("set transaction isolation level read committed"));
+}
+
+const QString StudentGuard =
+    QStringLiteral(" and ifnull(fregister,'') <> 'T' and ifnull(fsuspend,'') <> 'T'");
+
+void storeInstruments(DbConnection &db, const CandidateKey &key, qint64 queueNumber,
+                      const std::vector<Instrument> &instruments)
+{
+    DbParams params;
+    QString sql = QStringLiteral("delete from studfee where 1 = 1");
+    sql += RowKeyCondition(key, params);
+    db.execute(sql, params);
+    if (instruments.empty())
+        return;
+    sql = QStringLiteral("insert into studfee(fregcode, fappno, fexamregno, fddtype, fddno, fdddate, fddbank,"
+                         " famount) values");
+    params.clear();
+    for (size_t i = 0; i < instruments.size(); ++i) {
+        const Instrument &in = instruments[i];
+        sql += i ? QStringLiteral(", (?, ?, ?, ?, ?, ?, ?, ?)") : QStringLiteral(" (?, ?, ?, ?, ?, ?, ?, ?)");
+        params << queueNumber << key.appNo << key.examRegNo << in.type << in.number << in.date << in.bank
+               << in.amount;
+    }
+    db.execute(sql, params);
+}
+
+} // namespace
+
+RegisterOutcome RegisterCandidate(DbConnection &db, const RegisterRequest &request)
+{
+    RegisterOutcome out;
+    if (request.fromRank.isEmpty() || request.toRank.isEmpty())
+        return out;   // no range: nobody can be found in it
+    isolateNextTransaction(db);
+    Transaction tx(db);
+    ResultSet candidate = rereadCandidate(db, request);
+    if (candidate.isEmpty())
+        return out;
+    out.message = refusal(candidate);
+    if (!out.message.isEmpty()) {
+        out.kind = RegisterOutcome::Kind::Refused;
+        return out;
+    }
+    // He is written under his key as stored.
+    const CandidateKey key{candidate.raw("app_no"), candidate.raw("fexamregno")};
+
+    if (request.flag) {
+        DbParams params;
+        QString sql = QStringLiteral("update student set fflag = 'T' where 1 = 1");
+        sql += StudentKeyCondition(key, params) + StudentGuard;
+        db.execute(sql, params);
+        tx.commit();
+        out.kind = RegisterOutcome::Kind::Flagged;
+        return out;
+    }
+
+    DbParams params;
+    QString sql = QStringLiteral("update student set fregister = 'T', fflag = null where 1 = 1");
+    sql += StudentKeyCondition(key, params) + StudentGuard;
+    if (db.execute(sql, params) == 0) {
+        // Another counter registered (or suspended) him since the re-read.
+        out.kind = RegisterOutcome::Kind::Refused;
+        out.message = RegisterText::AlreadyRegistered;
+        return out;
+    }
+    db.execute(QStringLiteral("insert into seatallot(fappno, fexamregno, frank, fmainsub, fregdate, freguser,"
+                              " fregplace, fregterm, fcountype) values(?, ?, ?, ?, now(), ?, ?, ?, ?)"),
+               {key.appNo, key.examRegNo, candidate.raw("frank"), candidate.raw("fsubcode"), Run().LoginUser,
+                Run().CentreName, Run().TerminalCode, Run().CounsellingType});
+    out.queueNumber = db.lastInsertId();
+    storeInstruments(db, key, out.queueNumber, request.instruments);
+    tx.commit();
+    out.kind = RegisterOutcome::Kind::Registered;
+    return out;
+}
+
+ResetOutcome ResetRegistration(DbConnection &db, const CandidateKey &key)
+{
+    isolateNextTransaction(db);
+    Transaction tx(db);
+    DbParams params{Run().LoginUser, Run().TerminalCode};
+    QString sql = QStringLiteral(
+        "update seatallot set fcanceldate = now(), fcanceluser = ?, fcancelterm = ?,"
+        " fcancelremarks = 'Registration Cancel' where ifnull(fregdate,'') <> ''");
+    sql += LiveRowConditions(LiveRowFilter::CounsellingType | LiveRowFilter::Course, params);
+    sql += RowKeyCondition(key, params);
+    sql += QStringLiteral(" and ifnull(fverifydate,'') = '' and ifnull(fallotdate,'') = ''");
+    if (db.execute(sql, params) == 0)
+        return ResetOutcome::NothingToReset;
+
+    params.clear();
+    sql = QStringLiteral("update student set fregister = null where fregister = 'T'"
+                         " and ifnull(fverify,'') <> 'T' and ifnull(fcollcode,'') = ''");
+    sql += StudentKeyCondition(key, params);
+    if (db.execute(sql, params) == 0)
+        return ResetOutcome::NothingToReset;   // the row's close is rolled back with it
+    tx.commit();
+    return ResetOutcome::Reset;
+}

@@ -1,0 +1,186 @@
+#include "registration/InstrumentGrid.h"
+#include "registration/BankCodes.h"
+#include "common/ClearSpread.h"
+#include "common/DateCheck.h"
+#include "common/MessageService.h"
+#include "common/ReconnectRetry.h"
+#include "common/RunValues.h"
+#include "common/WindowLook.h"
+#include "platform/grid/SpreadGrid.h"
+#include <QDate>
+#include <algorithm>
+
+namespace {
+
+const QString GridDateFormat = QStringLiteral("dd/MM/yyyy");
+
+QString cell(const SpreadGrid *grid, int col, int row) { return grid->text(col, row).trimmed(); }
+
+// The numeric value of an amount cell; 0 when it holds no number.
+qint64 amountOf(const QString &text)
+{
+    bool ok = false;
+    const qint64 n = text.trimmed().toLongLong(&ok);
+    return ok ? n : 0;
+}
+
+} // namespace
+
+bool IsInstrumentType(const QString &type)
+{
+    return type == QLatin1String("D") || type == QLatin1String("Q") || type == QLatin1String("U");
+}
+
+QString InstrumentGrid::IncompleteRowMessage(int row)
+{
+    return QStringLiteral("Instrument details of row %1 are incomplete!!").arg(row);
+}
+
+InstrumentGrid::InstrumentGrid(SpreadGrid *grid) : QObject(grid), m_grid(grid)
+{
+    grid->setMaxCols(5);
+    grid->setTextColumn(Type, 1, SpreadColumn::CharSet::Any, SpreadColumn::Case::Upper);
+    grid->setTextColumn(Number, 6, SpreadColumn::CharSet::Digits);
+    grid->setDateColumn(Date, GridDateFormat, QDate(1990, 1, 1), QDate(2100, 12, 31));
+    grid->setTextColumn(Bank, 100);
+    grid->setIntegerColumn(Amount, -999999, 999999);
+    const char *headers[] = {"Type", "Instr. No.", "Instr. Date", "Bank Name", "Amount"};
+    const double widths[] = {7.25, 12.87, 14.37, 41, 12};
+    for (int c = Type; c <= Amount; ++c) {
+        grid->setColumnHeader(c, QString::fromLatin1(headers[c - 1]));
+        grid->setColWidth(c, widths[c - 1]);
+    }
+    grid->setMaxRows(1);
+    connect(grid, &SpreadGrid::LeaveCell, this,
+            [this](int col, int row, int newCol, int newRow, bool &) { leaveCell(col, row, newCol, newRow); });
+}
+
+void InstrumentGrid::showInstruments(ResultSet &studfee)
+{
+    Clear_Spread(m_grid);
+    m_grid->setMaxRows(std::max(ShownRows, studfee.rowCount()));
+    int row = 0;
+    for (studfee.moveFirst(); !studfee.eof(); studfee.moveNext()) {
+        ++row;
+        m_grid->setText(Type, row, studfee.text("fddtype"));
+        m_grid->setText(Number, row, studfee.text("fddno"));
+        m_grid->setText(Date, row, SqlDateToDisplay(studfee.text("fdddate")));
+        m_grid->setText(Bank, row, studfee.text("fddbank"));
+        m_grid->setText(Amount, row, studfee.text("famount"));
+    }
+    for (int r = 1; r <= m_grid->maxRows(); ++r)
+        m_grid->setRowHeight(r, 16);
+    if (row == 0)
+        m_grid->setActiveCell(Type, 1);
+}
+
+InstrumentRead InstrumentGrid::read() const
+{
+    InstrumentRead out;
+    const int last = m_grid->dataRowCnt();
+    if (last == 0) {
+        out.problem = InstrumentProblem{Type, 1, MandatoryMessage};
+        return out;
+    }
+    for (int r = 1; r <= last; ++r) {
+        Instrument in;
+        in.row = r;
+        in.type = cell(m_grid, Type, r);
+        in.number = cell(m_grid, Number, r);
+        const QString shownDate = cell(m_grid, Date, r);
+        in.bank = cell(m_grid, Bank, r);
+        const QString amountText = cell(m_grid, Amount, r);
+        in.amount = amountOf(amountText);
+        if (r > 1 && in.type.isEmpty() && in.number.isEmpty() && shownDate.isEmpty() && in.bank.isEmpty()
+            && amountText.isEmpty())
+            continue;   // an empty row between instruments is not one
+        const QDate date = QDate::fromString(shownDate, GridDateFormat);
+        in.date = date.isValid() ? date.toString(Qt::ISODate) : QString();
+        if (in.type.isEmpty() || in.number.isEmpty() || in.date.isEmpty() || in.bank.isEmpty()
+            || in.amount <= 0) {
+            out.problem = InstrumentProblem{Type, r, r == 1 ? MandatoryMessage : IncompleteRowMessage(r)};
+            return out;
+        }
+        if (!IsInstrumentType(in.type)) {
+            out.problem = InstrumentProblem{Type, r, TypeMessage};
+            return out;
+        }
+        for (const Instrument &earlier : out.rows) {
+            if (earlier.number == in.number) {
+                out.problem = InstrumentProblem{Number, r, DuplicateMessage};
+                return out;
+            }
+        }
+        out.rows.push_back(in);
+    }
+    return out;
+}
+
+void InstrumentGrid::sendBack(int col, int row, const QString &message)
+{
+    Msg::warn(message);
+    m_grid->setFocus();
+    m_grid->setActiveCell(col, row);
+}
+
+void InstrumentGrid::leaveCell(int col, int row, int, int newRow)
+{
+    // Moving to an earlier row checks nothing.
+    if (newRow < row)
+        return;
+    switch (col) {
+    case Type: leaveType(row); break;
+    case Number: leaveNumber(row); break;
+    case Bank: leaveBank(row); break;
+    default: break;   // date and amount cells check their own typing
+    }
+}
+
+void InstrumentGrid::leaveType(int row)
+{
+    const QString type = cell(m_grid, Type, row);
+    if (type.isEmpty()) {
+        // An empty type ends the list of instruments.
+        if (m_entryEnds)
+            m_entryEnds();
+        return;
+    }
+    if (!IsInstrumentType(type))
+        sendBack(Type, row, TypeMessage);
+}
+
+void InstrumentGrid::leaveNumber(int row)
+{
+    const QString number = cell(m_grid, Number, row);
+    if (number.isEmpty())
+        return;
+    // Every filled row counts, also those below an empty one.
+    const int last = m_grid->dataRowCnt();
+    for (int r = 1; r <= last; ++r) {
+        if (r != row && cell(m_grid, Number, r) == number) {
+            sendBack(Number, row, DuplicateMessage);
+            return;
+        }
+    }
+    if (row > 1) {
+        // The row above's date and bank, only where nothing has been typed yet.
+        for (int c : {int(Date), int(Bank)})
+            if (cell(m_grid, c, row).isEmpty())
+                m_grid->setText(c, row, m_grid->text(c, row - 1));
+    }
+}
+
+void InstrumentGrid::leaveBank(int row)
+{
+    const QString typed = m_grid->text(Bank, row);
+    if (ParseBankCell(typed).kind == BankCellEntry::Kind::AsTyped)
+        return;
+    BankCellResult result;
+    const bool ok = ReconnectRetry([&] { result = ResolveBankCell(Db(), typed); });
+    if (!ok)
+        return;   // the cell keeps what was typed
+    if (result.outcome == BankCellResult::Outcome::Replaced)
+        m_grid->setText(Bank, row, result.text);
+    else if (result.outcome == BankCellResult::Outcome::InvalidCode)
+        sendBack(Bank, row, InvalidCodeMessage);
+}

@@ -1,0 +1,75 @@
+#pragma once
+#include "common/ResultSet.h"
+#include <QObject>
+#include <QString>
+#include <functional>
+#include <optional>
+#include <vector>
+
+class SpreadGrid;
+
+// One instrument row, read for storing: the cells trimmed, the date as yyyy-mm-dd.
+struct Instrument {
+    int row = 0;
+    QString type, number, date, bank;
+    qint64 amount = 0;
+};
+
+// Why the instruments cannot be stored, and the cell to put the cursor in.
+struct InstrumentProblem {
+    int col = 1, row = 1;
+    QString message;
+};
+
+struct InstrumentRead {
+    std::vector<Instrument> rows;              // the filled rows, empty ones left out
+    std::optional<InstrumentProblem> problem;
+};
+
+// The fee-instrument grid of the registration desk: DD, cheque and UPI instruments,
+// one per row, checked as the cursor leaves their cells.
+class InstrumentGrid : public QObject {
+    Q_OBJECT
+public:
+    enum Column { Type = 1, Number = 2, Date = 3, Bank = 4, Amount = 5 };
+    static constexpr int ShownRows = 5;
+
+    static inline const QString TypeMessage =
+        QStringLiteral("Invalid Instr. Type!!. Enter D for DD, Q for Cheque, U for UPI");
+    static inline const QString DuplicateMessage = QStringLiteral("This DD no. already exist!!");
+    static inline const QString InvalidCodeMessage = QStringLiteral("Invalid Code");
+    static inline const QString MandatoryMessage = QStringLiteral("Instrument details are mandatory!!");
+    static QString IncompleteRowMessage(int row);
+
+    // Lays out the grid's five typed columns with one empty row and takes over its
+    // cell-leaving checks.
+    explicit InstrumentGrid(SpreadGrid *grid);
+
+    SpreadGrid *grid() const { return m_grid; }
+
+    // Where the focus goes when an empty Type cell ends the entry.
+    void setEntryEnds(std::function<void()> entryEnds) { m_entryEnds = std::move(entryEnds); }
+
+    // Shows a candidate's stored instruments (studfee rows in their order): five rows,
+    // more when he has more instruments, so none is lost when they are stored again.
+    void showInstruments(ResultSet &studfee);
+
+    // Every filled row up to the last one, checked as a whole: complete (type,
+    // number, date, bank, a positive amount), a known type, no number twice.
+    InstrumentRead read() const;
+
+    // The checks of the cell being left, run before the cursor moves.
+    void leaveCell(int col, int row, int newCol, int newRow);
+
+private:
+    void sendBack(int col, int row, const QString &message);
+    void leaveType(int row);
+    void leaveNumber(int row);
+    void leaveBank(int row);
+
+    SpreadGrid *m_grid;
+    std::function<void()> m_entryEnds;
+};
+
+// D (demand draft), Q (cheque) or U (UPI).
+bool IsInstrumentType(const QString &type);

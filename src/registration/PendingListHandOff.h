@@ -1,0 +1,21 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+class SpreadGrid;
+
+// How a pending list hands a candidate to the desk that performs the step.
+//
+// The desk's tag becomes the DAVRO Id. (column 1) and the application number
+// (column 2) of grid row `row` as shown, untrimmed, joined by ","; `extraParts` are
+// appended the same way (the registration list adds its scheduled from-rank and
+// to-rank). The desk is then shown as the menu shows it, loaded first when needed,
+// and becomes the active child window; the list stays open. The desk reads the tag
+// on each activation, splits it at "," and runs its candidate lookup. The list never
+// clears the tag. Returns the desk, or nullptr when the program has no such window.
+QWidget *PendingListHandOff(const SpreadGrid *grid, int row, const QString &deskKind,
+                            const QStringList &extraParts = {});
+
+// The tag text alone.
+QString PendingListHandOffTag(const SpreadGrid *grid, int row, const QStringList &extraParts = {});
