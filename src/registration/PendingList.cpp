@@ -1,4 +1,5 @@
 #include "registration/PendingList.h"
+#include "registration/PendingListBoxes.h"
 #include "registration/PendingListRange.h"
 #include "common/ClearForm.h"
 #include "common/ClearSpread.h"
@@ -8,59 +9,20 @@
 #include "common/WindowConventions.h"
 #include "common/WindowLook.h"
 #include "platform/grid/SpreadGrid.h"
-#include <QApplication>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QKeyEvent>
 #include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <QVBoxLayout>
-#include <QValidator>
 
 namespace {
 
 const QColor CommandOrange{0xFF, 0xC0, 0x80};   // &H0080C0FF
 
 int twipsToPixels(int twips, const QWidget *w) { return qRound(twips * w->logicalDpiX() / 1440.0); }
-
-// At most `max` typed characters. Unlike QLineEdit's maxLength this leaves the texts
-// the program writes whole ("999999", a six-digit schedule).
-class TypedLength : public QValidator {
-public:
-    TypedLength(int max, QObject *parent) : QValidator(parent), m_max(max) {}
-    State validate(QString &input, int &) const override { return input.size() > m_max ? Invalid : Acceptable; }
-
-private:
-    int m_max;
-};
-
-// Enter in the box runs `action` (whether or not the text is one the box could take typed).
-class EnterRuns : public QObject {
-public:
-    EnterRuns(QObject *parent, std::function<void()> action) : QObject(parent), m_action(std::move(action)) {}
-    bool eventFilter(QObject *, QEvent *e) override
-    {
-        if (e->type() != QEvent::KeyPress)
-            return false;
-        const int key = static_cast<QKeyEvent *>(e)->key();
-        if (key != Qt::Key_Return && key != Qt::Key_Enter)
-            return false;
-        m_action();
-        return true;
-    }
-
-private:
-    std::function<void()> m_action;
-};
-
-// The hourglass while the list is read and filled; the normal pointer on every way out.
-struct WaitCursor {
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-};
 
 QFrame *greenFrame(QWidget *parent, const QString &name)
 {
@@ -101,7 +63,7 @@ PendingList::PendingList(PendingListDesign design, QWidget *parent)
     for (int i = 0; i < 2; ++i) {
         text[i] = new QLineEdit(frame[1]);
         text[i]->setObjectName(QStringLiteral("text(%1)").arg(i));
-        text[i]->setValidator(new TypedLength(5, text[i]));
+        LimitTypedLength(text[i], 5);
         text[i]->setFixedWidth(twipsToPixels(1300, this));
         Look::setInputBackground(text[i]);
     }
@@ -195,7 +157,7 @@ PendingList::~PendingList() = default;
 
 void PendingList::enterBuildsList(QLineEdit *box)
 {
-    box->installEventFilter(new EnterRuns(box, [this] { buildList(); }));
+    OnEnter(box, [this] { buildList(); });
 }
 
 QSize PendingList::sizeHint() const

@@ -21,7 +21,17 @@ struct PendingQuery {
 // on: a rank frame on top (from-rank and to-rank boxes, or a command button), below it
 // the grid with the candidate key, names and rank in columns 1 to 6 and the member's
 // button columns from 7 on. A member derives from it, passes its design choices to the
-// constructor and overrides the variation points below; see FrmRegisterList.
+// constructor and overrides the variation points below:
+//
+//   class FrmPaymentList : public PendingList {
+//   public:
+//       FrmPaymentList() : PendingList(design()) {}   // kind, caption, "&Refresh", buttons
+//       void activated() override { refresh(); focusFirstRow(7); }
+//   protected:
+//       PendingQuery listQuery(const QString &from, const QString &to) const override;
+//       void buttonPressed(int, int row) override
+//       { PendingListHandOff(spread, row, QStringLiteral("frmpayment")); }
+//   };
 class PendingList : public QWidget, public MdiChild {
     Q_OBJECT
 public:

@@ -387,7 +387,6 @@ private slots:
     {
         auto w = openList();
         listRange(*w, "500", "600");                            // nobody: one empty row
-        w->spread->setActiveCell(1, 1);
         PendingFixture::clickCell(w->spread, FrmRegisterList::RegisterCol, 1);
         QCOMPARE(Tag(&m_desk), QString(",,1,5000"));
     }
