@@ -48,6 +48,11 @@ bool focusWithin(const QWidget *w)
 SpreadGrid::SpreadGrid(QWidget *parent)
     : QTableView(parent), m_model(new SpreadModel(this)), m_delegate(new SpreadDelegate(this))
 {
+    // The grid keeps a face of its own, smaller than the desks' boxes: its column widths
+    // (in characters) and row heights (in points) are laid out for it.
+    QFont own(QStringLiteral("Calibri"));
+    own.setPointSizeF(11);
+    setFont(own);
     setModel(m_model);
     QItemSelectionModel *old = selectionModel();
     setSelectionModel(new SpreadSelectionModel(m_model, this));
@@ -132,6 +137,8 @@ void SpreadGrid::setRowHeight(int row, double points)
     if (row == 0) {
         horizontalHeader()->setFixedHeight(px);
     } else {
+        // A height set by the program holds even below what the font would ask for.
+        verticalHeader()->setMinimumSectionSize(std::min(verticalHeader()->minimumSectionSize(), px));
         QTableView::setRowHeight(row - 1, px);
     }
 }
