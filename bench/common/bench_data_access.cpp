@@ -1,11 +1,11 @@
 // Reads every student row through the data layer and through the mariadb client in
 // batch mode, and prints both times and their ratio.
 //   bench_data_access [runs]   (ZORVE_DB_SERVER and ZORVE_DB_SOCKET as set by scripts/lib/setup.sh)
+#include "BenchClient.h"
+#include "Median.h"
 #include "common/RunValues.h"
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QProcess>
-#include <algorithm>
 #include <cstdio>
 
 static const char *kQuery = "select * from student order by frank";
@@ -24,26 +24,6 @@ static qint64 viaLayer(int &rows)
     return t.elapsed();
 }
 
-static qint64 viaClient(int &rows)
-{
-    QProcess p;
-    QStringList args{"--no-defaults", "--batch", "--skip-column-names", "-uadmin", "-pQuorval$2041"};
-    const QString server = qEnvironmentVariable("ZORVE_DB_SERVER");
-    const int colon = server.lastIndexOf(':');
-    args << "-h" << (colon > 0 ? server.left(colon) : server);
-    if (colon > 0)
-        args << "-P" << server.mid(colon + 1);
-    args << "zorve_coun" << "-e" << kQuery;
-    QElapsedTimer t;
-    t.start();
-    p.start("mariadb", args);
-    p.waitForFinished(-1);
-    const QByteArray out = p.readAllStandardOutput();
-    const qint64 ms = t.elapsed();
-    rows = int(out.count('\n'));
-    return ms;
-}
-
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
@@ -54,11 +34,9 @@ int main(int argc, char **argv)
     viaLayer(rowsLayer); // warm the server's buffers
     for (int i = 0; i < runs; ++i) {
         layer.push_back(viaLayer(rowsLayer));
-        client.push_back(viaClient(rowsClient));
+        client.push_back(TimeViaClient(QString::fromLatin1(kQuery), rowsClient));
     }
-    std::sort(layer.begin(), layer.end());
-    std::sort(client.begin(), client.end());
-    const qint64 l = layer[layer.size() / 2], c = client[client.size() / 2];
+    const qint64 l = Median(layer), c = Median(client);
     std::printf("rows: layer %d, client %d\n", rowsLayer, rowsClient);
     std::printf("median of %d runs: layer %lld ms, mariadb client %lld ms, ratio %.2f\n", runs,
                 (long long)l, (long long)c, c ? double(l) / double(c) : 0.0);

@@ -2,6 +2,7 @@
 // passwords, logo and photo), and showing it, with the headless conversion to PDF
 // standing in for the word processor's start when there is no display.
 //   bench_documents [runs]
+#include "Median.h"
 #include "platform/document/Document.h"
 #include "platform/document/DocumentOutput.h"
 #include "platform/document/RecordingOffice.h"
@@ -54,12 +55,6 @@ static Document buildForm(const QString &logo, const QString &photo)
     return doc;
 }
 
-static double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -81,9 +76,9 @@ int main(int argc, char **argv)
         saveDocument(buildForm(logo, photo), folder, "REG-00123-4567", {"", "melvorant@517"});
         modifyOnly.push_back(t.nsecsElapsed() / 1e6);
     }
-    std::printf("build + save, both passwords : median %.1f ms, max %.1f ms (%d runs)\n", median(both),
+    std::printf("build + save, both passwords : median %.1f ms, max %.1f ms (%d runs)\n", Median(both),
                 *std::max_element(both.begin(), both.end()), runs);
-    std::printf("build + save, modify password: median %.1f ms (%d runs)\n", median(modifyOnly), runs);
+    std::printf("build + save, modify password: median %.1f ms (%d runs)\n", Median(modifyOnly), runs);
 
     // Preview stand-in: the unprotected copy converted by the headless word processor.
     auto office = std::make_shared<RecordingOffice>(dir.filePath("profile"));

@@ -4,6 +4,8 @@
 //   bench_pending_list [runs] [from-rank]   (ZORVE_DB_SERVER as set by scripts/lib/setup.sh;
 //   the database holds the demo installation: db/demo-data.sh DIR --candidates 100000)
 // The control row's scheduled to-rank is raised for the run and put back afterwards.
+#include "BenchClient.h"
+#include "Median.h"
 #include "registration/FrmRegisterList.h"
 #include "registration/FrmRegisterListQuery.h"
 #include "common/ControlRow.h"
@@ -12,17 +14,9 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
-#include <QProcess>
-#include <algorithm>
 #include <cstdio>
 
 namespace {
-
-qint64 median(std::vector<qint64> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
 
 // The list query with its values written in, for the command-line client.
 QString literalQuery(const PendingQuery &q)
@@ -31,26 +25,6 @@ QString literalQuery(const PendingQuery &q)
     for (const QVariant &v : q.params)
         sql.replace(sql.indexOf(QLatin1Char('?')), 1, QLatin1Char('\'') + v.toString() + QLatin1Char('\''));
     return sql;
-}
-
-qint64 viaClient(const QString &sql, int &rows)
-{
-    QStringList args{"--no-defaults", "--batch", "--skip-column-names", "-uadmin", "-pQuorval$2041"};
-    const QString server = qEnvironmentVariable("ZORVE_DB_SERVER");
-    const int colon = server.lastIndexOf(':');
-    args << "-h" << (colon > 0 ? server.left(colon) : server);
-    if (colon > 0)
-        args << "-P" << server.mid(colon + 1);
-    args << "zorve_coun" << "-e" << sql;
-    QProcess p;
-    QElapsedTimer t;
-    t.start();
-    p.start("mariadb", args);
-    p.waitForFinished(-1);
-    const QByteArray out = p.readAllStandardOutput();
-    const qint64 ms = t.elapsed();
-    rows = int(out.count('\n'));
-    return ms;
 }
 
 } // namespace
@@ -92,7 +66,7 @@ int main(int argc, char **argv)
         t.restart();
         layerRows = Db().query(q.sql, q.params).rowCount();
         const qint64 queried = t.elapsed();
-        const qint64 viaCli = viaClient(literalQuery(q), clientRows);
+        const qint64 viaCli = TimeViaClient(literalQuery(q), clientRows);
         if (i == 0)
             continue;   // warm-up
         build.push_back(built);
@@ -106,7 +80,7 @@ int main(int argc, char **argv)
                 qPrintable(toRank), gridRows, layerRows, clientRows);
     std::printf("median of %d runs: list built %lld ms, built and painted %lld ms, query through the layer %lld ms,"
                 " mariadb client %lld ms\n",
-                runs, (long long)median(build), (long long)median(painted), (long long)median(layer),
-                (long long)median(client));
+                runs, (long long)Median(build), (long long)Median(painted), (long long)Median(layer),
+                (long long)Median(client));
     return 0;
 }

@@ -18,5 +18,6 @@ QString DocumentDate(const QString &value);
 QString DocumentDateTime(const QString &value);
 QString DocumentDateTime(const QDateTime &value);
 
-// The first letter of each word capital, the rest small ("ZORURURUR" -> "Zorururur").
+// The first letter of each word capital, the rest small ("ZORURURUR" -> "Zorururur"),
+// as the documents and the registration desk's status show a centre.
 QString ProperCase(const QString &text);

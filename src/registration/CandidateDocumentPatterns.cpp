@@ -2,6 +2,7 @@
 #include "common/Folders.h"
 #include "common/RunValues.h"
 #include "registration/CandidateDocumentFormat.h"
+#include "registration/CandidatePhotoFile.h"
 #include <QFileInfo>
 
 using namespace wp;
@@ -100,12 +101,30 @@ void FieldLine(Document &doc, const QString &text)
     doc.typeParagraph();
 }
 
+QString CandidateFullName(const ResultSet &row)
+{
+    return row.raw("fname") + QLatin1Char(' ') + row.raw("fmotname") + QLatin1Char(' ') + row.raw("ffatname");
+}
+
+QString CandidateKeyFields(const ResultSet &row, int tabs, const QString &separator)
+{
+    return Field(QStringLiteral("App. No."), tabs, ZeroPadded(row.raw("app_no"), 5)) + separator +
+           Field(QStringLiteral("DAVRO Id."), tabs, ZeroPadded(row.raw("fexamregno"), 8));
+}
+
+std::optional<QString> CategoryDescription(const QString &categoryCode)
+{
+    const ResultSet category =
+        Db().query(QStringLiteral("Select * from mascategory where fcategory = ?"), {categoryCode});
+    if (category.isEmpty())
+        return std::nullopt;
+    return category.raw("fdescpn");
+}
+
 bool CandidatePhoto(Document &doc, const QString &storedPhotoPath, double topInches)
 {
-    if (storedPhotoPath.trimmed().isEmpty())
-        return false;
-    const QString file = Folders::photoPath(::Run().PhotoBaseFolder, storedPhotoPath);
-    if (!isFile(file))
+    const QString file = CandidatePhotoFile(storedPhotoPath);
+    if (file.isEmpty())
         return false;
     doc.addFloatingPicture(file, 75, 90, inchesToPoints(6.5), inchesToPoints(topInches));
     doc.endOfStory();

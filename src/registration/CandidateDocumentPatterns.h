@@ -1,6 +1,8 @@
 #pragma once
+#include "common/ResultSet.h"
 #include "platform/document/Document.h"
 #include <QString>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -45,6 +47,16 @@ inline const QString FieldSeparator = QStringLiteral("\t\t");
 // A body line: the text (one field, or fields joined) typed at once and closed by a
 // paragraph mark.
 void FieldLine(wp::Document &doc, const QString &text);
+
+// The candidate's full name from his student row: "fname fmotname ffatname", one
+// space apart.
+QString CandidateFullName(const ResultSet &row);
+// His key as two fields: "App. No." padded to 5 digits and "DAVRO Id." padded to 8,
+// each label followed by `tabs` tabs, the two joined by `separator`.
+//   CandidateKeyFields(row, 2, FieldSeparator) -> "App. No.\t\t: 00123\t\tDAVRO Id.\t\t: 00004567"
+QString CandidateKeyFields(const ResultSet &row, int tabs, const QString &separator);
+// The description of a category (mascategory.fdescpn); none when it has no row.
+std::optional<QString> CategoryDescription(const QString &categoryCode);
 
 // The candidate's photo, when the stored path, trimmed, is not empty and its file
 // exists under PhotoBaseFolder: 90 pt high and 75 pt wide, floating in front of the

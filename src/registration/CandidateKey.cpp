@@ -23,3 +23,18 @@ QString RowKeyCondition(const CandidateKey &key, DbParams &params, const QString
 {
     return keyCondition(QStringLiteral("fappno"), key, params, alias);
 }
+
+QString TypedKeyCondition(const CandidateKey &typed, DbParams &params, const QString &alias)
+{
+    const QString p = prefix(alias);
+    QString sql;
+    if (!typed.appNo.trimmed().isEmpty()) {
+        sql += QStringLiteral(" and %1app_no = ?").arg(p);
+        params << typed.appNo;
+    }
+    if (!typed.examRegNo.trimmed().isEmpty()) {
+        sql += QStringLiteral(" and %1fexamregno = ?").arg(p);
+        params << typed.examRegNo;
+    }
+    return sql;
+}

@@ -16,3 +16,7 @@ struct CandidateKey {
 QString StudentKeyCondition(const CandidateKey &key, DbParams &params, const QString &alias = {});
 // The same for seatallot, studfee and studdoc: " and a.fappno = ? and a.fexamregno = ?".
 QString RowKeyCondition(const CandidateKey &key, DbParams &params, const QString &alias = {});
+// A lookup by what the operator typed: " and s.app_no = ?" when the application
+// number is not blank, " and s.fexamregno = ?" when the DAVRO Id. is not blank, each
+// half appended to `params` as typed.
+QString TypedKeyCondition(const CandidateKey &typed, DbParams &params, const QString &alias = {});

@@ -1,13 +1,14 @@
 #include "registration/FrmRegister.h"
 #include "registration/CandidateFlags.h"
+#include "registration/CandidatePhotoFile.h"
 #include "registration/FrmRegisterLookup.h"
 #include "registration/FrmRegisterWrites.h"
+#include "registration/GreenFrame.h"
 #include "registration/InstrumentGrid.h"
 #include "registration/RegistrationFormDocument.h"
 #include "shell/AdminOverride.h"
 #include "common/ClearForm.h"
 #include "common/DateCheck.h"
-#include "common/Folders.h"
 #include "common/MessageService.h"
 #include "common/ReconnectRetry.h"
 #include "common/RunValues.h"
@@ -16,10 +17,10 @@
 #include "platform/grid/ImageBox.h"
 #include "platform/grid/SpreadGrid.h"
 #include <QCheckBox>
-#include <QFile>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QKeyEvent>
 #include <QLabel>
@@ -34,23 +35,6 @@ namespace {
 
 const QColor StatusYellow{0xFF, 0xFF, 0x80};      // while a status is shown
 const QColor ButtonOrange{0xFF, 0xC0, 0x80};
-
-// Sets a flag for the life of a scope.
-struct BusyScope {
-    bool &flag;
-    bool was;
-    explicit BusyScope(bool &f) : flag(f), was(f) { flag = true; }
-    ~BusyScope() { flag = was; }
-};
-
-QFrame *greenFrame(QWidget *parent, const QString &name)
-{
-    auto *f = new QFrame(parent);
-    f->setObjectName(name);
-    f->setFrameShape(QFrame::StyledPanel);
-    Look::setBackground(f, Look::FrameGreen);
-    return f;
-}
 
 } // namespace
 
@@ -89,7 +73,7 @@ void FrmRegister::buildControls()
         {9, 13, "Email (F)", 100}, {10, 8, "Mob. (F)", 10},    {12, 3, "Email (S)", 100},
         {13, 12, "Mob. (S)", 10},
     };
-    frame[0] = greenFrame(this, QStringLiteral("frame(0)"));
+    frame[0] = GreenFrame(this, QStringLiteral("frame(0)"));
     for (const Box &b : boxes) {
         auto *box = new QLineEdit(frame[0]);
         box->setObjectName(QStringLiteral("text(%1)").arg(b.index));
@@ -129,7 +113,7 @@ void FrmRegister::buildControls()
     for (int c : {1, 3, 5})
         boxGrid->setColumnStretch(c, 1);
 
-    Frame1 = greenFrame(this, QStringLiteral("Frame1"));
+    Frame1 = GreenFrame(this, QStringLiteral("Frame1"));
     spread = new SpreadGrid(Frame1);
     spread->setObjectName(QStringLiteral("spread"));
     {
@@ -147,14 +131,14 @@ void FrmRegister::buildControls()
     lbstatus->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setStatus({});
 
-    Frame2 = greenFrame(this, QStringLiteral("Frame2"));
+    Frame2 = GreenFrame(this, QStringLiteral("Frame2"));
     imgstph = new ImageBox(Frame2);
     imgstph->setObjectName(QStringLiteral("imgstph"));
     imgstph->setFixedSize(150, 180);
     auto *photoLayout = new QVBoxLayout(Frame2);
     photoLayout->addWidget(imgstph, 0, Qt::AlignCenter);
 
-    frame[1] = greenFrame(this, QStringLiteral("frame(1)"));
+    frame[1] = GreenFrame(this, QStringLiteral("frame(1)"));
     chk[0] = new QCheckBox(QStringLiteral("Flag ?"), frame[1]);
     chk[0]->setObjectName(QStringLiteral("chk(0)"));
     const char *captions[4] = {"&Register", "&Clear", "&View", "&Reset"};
@@ -251,7 +235,7 @@ bool FrmRegister::eventFilter(QObject *watched, QEvent *event)
             } else {
                 // The last candidate's status disabled Register: look up, then go to Clear.
                 lookup(1);
-                BusyScope busy(m_busy);
+                QScopedValueRollback busy(m_busy, true);
                 cmd[1]->setFocus(Qt::TabFocusReason);
             }
             return true;
@@ -280,7 +264,7 @@ void FrmRegister::activated()
         ToRank = parts.at(3);
     }
     {
-        BusyScope busy(m_busy);
+        QScopedValueRollback busy(m_busy, true);
         text[1]->setFocus();
     }
     lookup(1);
@@ -299,7 +283,7 @@ void FrmRegister::lookup(int index)
 {
     if (index != 0 && index != 1)
         return;
-    BusyScope busy(m_busy);
+    QScopedValueRollback busy(m_busy, true);
     cmd[0]->setEnabled(true);
     const RegisterLookupInput input{text[0]->text(), text[1]->text(), FromRank, ToRank};
     if (input.appNo.trimmed().isEmpty() && input.examRegNo.trimmed().isEmpty()) {
@@ -358,16 +342,9 @@ void FrmRegister::showCandidate(ResultSet &candidate, ResultSet &fees)
     text[10]->setText(candidate.raw("fmobile"));
     text[12]->setText(candidate.raw("femails"));
     text[13]->setText(candidate.raw("fmobiles"));
-    showPhoto(candidate.raw("photo_path"));
+    ShowCandidatePhoto(imgstph, candidate.raw("photo_path"));
     spread->setFocus();
     instruments->showInstruments(fees);
-}
-
-void FrmRegister::showPhoto(const QString &storedPath)
-{
-    const QString path = Folders::photoPath(Run().PhotoBaseFolder, storedPath);
-    if (storedPath.trimmed().isEmpty() || !QFile::exists(path) || !imgstph->loadPicture(path))
-        imgstph->clearPicture();
 }
 
 void FrmRegister::cmd_Click(int index)
@@ -383,7 +360,7 @@ void FrmRegister::cmd_Click(int index)
 
 void FrmRegister::registerCandidate()
 {
-    BusyScope busy(m_busy);
+    QScopedValueRollback busy(m_busy, true);
     if (text[0]->text().trimmed().isEmpty() && text[1]->text().trimmed().isEmpty()) {
         Msg::warn(RegisterText::EnterIdsToRegister);
         text[0]->setFocus();
@@ -441,7 +418,7 @@ void FrmRegister::viewForm()
 {
     // Gen_Report_Data "preview": the registration form of the key in the id boxes, as
     // typed; it reports by itself when it finds no candidate.
-    BusyScope busy(m_busy);
+    QScopedValueRollback busy(m_busy, true);
     RegistrationFormDocument form;
     form.setNotFoundFocus([this] { text[0]->setFocus(); });
     form.generate(QStringLiteral("preview"), {text[0]->text(), text[1]->text()});
@@ -449,7 +426,7 @@ void FrmRegister::viewForm()
 
 void FrmRegister::resetRegistration()
 {
-    BusyScope busy(m_busy);
+    QScopedValueRollback busy(m_busy, true);
     if (!Msg::ask(RegisterText::ConfirmReset, Msg::Icon::Question, Msg::Answer::No))
         return;
     const CandidateKey key{text[0]->text(), text[1]->text()};

@@ -65,7 +65,6 @@ private:
     void fitGridToItsColumns();
     void loadRange();
     void showCandidate(ResultSet &candidate, ResultSet &fees);
-    void showPhoto(const QString &storedPath);
     void setStatus(const QString &status);
     void closeWindow();
 

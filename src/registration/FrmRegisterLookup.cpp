@@ -1,27 +1,7 @@
 #include "registration/FrmRegisterLookup.h"
+#include "registration/CandidateDocumentFormat.h"
 #include "registration/CandidateFlags.h"
 #include "common/RunValues.h"
-
-namespace {
-
-// The first letter of every word in capitals, the rest small.
-QString properCase(const QString &text)
-{
-    QString out = text.toLower();
-    bool wordStart = true;
-    for (QChar &ch : out) {
-        if (ch.isLetter()) {
-            if (wordStart)
-                ch = ch.toUpper();
-            wordStart = false;
-        } else {
-            wordStart = ch.isSpace();
-        }
-    }
-    return out;
-}
-
-} // namespace
 
 RankRangeText ReadRegistrationRange(DbConnection &db)
 {
@@ -46,14 +26,7 @@ ResultSet FindRegistrationCandidate(DbConnection &db, const RegisterLookupInput 
         " and ifnull(s.fexamregno,'') <> '' and s.fsubcode = ?"
         " and s.frank between ? and ?");
     DbParams params{Run().SubjectCode, input.fromRank, input.toRank};
-    if (!input.appNo.trimmed().isEmpty()) {
-        sql += QStringLiteral(" and s.app_no = ?");
-        params << input.appNo;
-    }
-    if (!input.examRegNo.trimmed().isEmpty()) {
-        sql += QStringLiteral(" and s.fexamregno = ?");
-        params << input.examRegNo;
-    }
+    sql += TypedKeyCondition({input.appNo, input.examRegNo}, params, QStringLiteral("s"));
     // The centre and allotted category shown come from his live row, else his newest.
     sql += QStringLiteral(" order by s.frank, s.fexamregno, a.fcanceldate is null desc, a.fregcode desc");
     return db.query(sql, params);
@@ -70,7 +43,7 @@ ResultSet ReadInstruments(DbConnection &db, const CandidateKey &key)
 
 QString RegistrationStatusText(const ResultSet &candidate)
 {
-    const QString centre = QStringLiteral("\nCenter : ") + properCase(candidate.raw("fregplace"));
+    const QString centre = QStringLiteral("\nCenter : ") + ProperCase(candidate.raw("fregplace"));
     const QString collCode = candidate.raw("fcollcode");
     const QString allotCat = candidate.raw("fallotcat");
     QString status;

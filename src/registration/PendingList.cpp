@@ -1,4 +1,5 @@
 #include "registration/PendingList.h"
+#include "registration/GreenFrame.h"
 #include "registration/PendingListBoxes.h"
 #include "registration/PendingListRange.h"
 #include "common/ClearForm.h"
@@ -24,15 +25,6 @@ const QColor CommandOrange{0xFF, 0xC0, 0x80};   // &H0080C0FF
 
 int twipsToPixels(int twips, const QWidget *w) { return qRound(twips * w->logicalDpiX() / 1440.0); }
 
-QFrame *greenFrame(QWidget *parent, const QString &name)
-{
-    auto *f = new QFrame(parent);
-    f->setObjectName(name);
-    f->setFrameShape(QFrame::StyledPanel);
-    Look::setBackground(f, Look::FrameGreen);
-    return f;
-}
-
 // Position of a column in the result, by name as the data layer matches it.
 int columnIndex(const ResultSet &rs, const QString &name)
 {
@@ -53,7 +45,7 @@ PendingList::PendingList(PendingListDesign design, QWidget *parent)
     Look::applyDeskLook(this);
 
     // The rank frame, centred at the top.
-    frame[1] = greenFrame(this, QStringLiteral("frame(1)"));
+    frame[1] = GreenFrame(this, QStringLiteral("frame(1)"));
     frame[1]->setFixedHeight(twipsToPixels(795, this));
     m_rankRow = new QHBoxLayout(frame[1]);
     m_rankRow->setContentsMargins(12, 4, 12, 4);
@@ -89,7 +81,7 @@ PendingList::PendingList(PendingListDesign design, QWidget *parent)
     }
 
     // The grid frame below it.
-    frame[0] = greenFrame(this, QStringLiteral("frame(0)"));
+    frame[0] = GreenFrame(this, QStringLiteral("frame(0)"));
     spread = new SpreadGrid(frame[0]);
     spread->setObjectName(QStringLiteral("spread"));
     QPalette gp = spread->palette();

@@ -57,20 +57,15 @@ void RegistrationFormDocument::buildBody(Document &doc, const ResultSet &row)
 
     FieldLine(doc, Field(QStringLiteral("Program"), 2, row.raw("fsubcode")) + FieldSeparator +
                        Field(QStringLiteral("Rank No."), 2, ZeroPadded(row.raw("frank"), 4)));
-    FieldLine(doc, Field(QStringLiteral("App. No."), 2, ZeroPadded(row.raw("app_no"), 5)) + FieldSeparator +
-                       Field(QStringLiteral("DAVRO Id."), 2, ZeroPadded(row.raw("fexamregno"), 8)));
+    FieldLine(doc, CandidateKeyFields(row, 2, FieldSeparator));
     CandidatePhoto(doc, row.raw("photo_path"), 2.0);
-    FieldLine(doc, Field(QStringLiteral("Name"), 3,
-                         row.raw("fname") + QLatin1Char(' ') + row.raw("fmotname") + QLatin1Char(' ') +
-                             row.raw("ffatname")));
+    FieldLine(doc, Field(QStringLiteral("Name"), 3, CandidateFullName(row)));
     FieldLine(doc, Field(QStringLiteral("Date of Birth"), 2, DocumentDate(row.raw("fdob"))));
     FieldLine(doc, Field(QStringLiteral("Gender"), 2, row.raw("fgender")));
 
-    const ResultSet category =
-        Db().query(QStringLiteral("Select * from mascategory where fcategory = ?"), {row.raw("fcatcode")});
-    if (!category.isEmpty()) {
+    if (const auto category = CategoryDescription(row.raw("fcatcode"))) {
         doc.setBold(false);
-        FieldLine(doc, Field(QStringLiteral("Category"), 2, category.raw("fdescpn")));
+        FieldLine(doc, Field(QStringLiteral("Category"), 2, *category));
     }
 
     FieldLine(doc, Field(QStringLiteral("Full Postal Address"), 1, row.raw("fadd1")));

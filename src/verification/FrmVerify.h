@@ -56,7 +56,6 @@ private:
     bool readCategories();
     void fillCandidate(const ResultSet &rs);
     void fillChecklist(ResultSet &rs);
-    void showPhoto(const QString &storedPath);
     bool checkWindow();
     void saveVerification();
     void clearForNextCandidate();

@@ -5,7 +5,6 @@
 #include "common/ClearForm.h"
 #include "common/ClearSpread.h"
 #include "common/DateCheck.h"
-#include "common/Folders.h"
 #include "common/MessageService.h"
 #include "common/ReconnectRetry.h"
 #include "common/RunValues.h"
@@ -14,10 +13,10 @@
 #include "platform/grid/MaskedDateEdit.h"
 #include "platform/grid/SpreadGrid.h"
 #include "registration/CandidateFlags.h"
+#include "registration/CandidatePhotoFile.h"
 #include "shell/AdminOverride.h"
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -129,7 +128,7 @@ void FrmVerify::lookup(int index)
                 cmd[0]->setEnabled(false);
         }
         fillCandidate(rs);
-        showPhoto(rs.raw("photo_path"));
+        ShowCandidatePhoto(imgstph, rs.raw("photo_path"));
         if (checklist.isEmpty()) {
             Clear_Spread(spread);
             Msg::info(QStringLiteral("Document details not found"), Caution);
@@ -159,13 +158,6 @@ void FrmVerify::fillCandidate(const ResultSet &rs)
     chk[0]->setChecked(rs.raw("flowincome") == QLatin1String("Yes"));
     chk[1]->setChecked(rs.raw("fph") == QLatin1String("Yes"));
     chk[9]->setChecked(rs.raw("fverify") == QLatin1String("T"));
-}
-
-void FrmVerify::showPhoto(const QString &storedPath)
-{
-    const QString path = Folders::photoPath(Run().PhotoBaseFolder, storedPath);
-    if (storedPath.trimmed().isEmpty() || !QFileInfo(path).isFile() || !imgstph->loadPicture(path))
-        imgstph->clearPicture();
 }
 
 void FrmVerify::fillChecklist(ResultSet &rs)

@@ -63,12 +63,9 @@ void VerificationAcknowledgement::buildBody(Document &doc, const ResultSet &row)
 
     FieldLine(doc, Field(QStringLiteral("Program"), 1, row.raw("fsubcode")) + FourTabs +
                        Field(QStringLiteral("Rank"), 1, ZeroPadded(row.raw("frank"), 4)));
-    FieldLine(doc, Field(QStringLiteral("App. No."), 1, ZeroPadded(row.raw("app_no"), 5)) + FourTabs +
-                       Field(QStringLiteral("DAVRO Id."), 1, ZeroPadded(row.raw("fexamregno"), 8)));
+    FieldLine(doc, CandidateKeyFields(row, 1, FourTabs));
     CandidatePhoto(doc, row.raw("photo_path"), 1.9);
-    FieldLine(doc, Field(QStringLiteral("Name"), 2,
-                         row.raw("fname") + QLatin1Char(' ') + row.raw("fmotname") + QLatin1Char(' ') +
-                             row.raw("ffatname")));
+    FieldLine(doc, Field(QStringLiteral("Name"), 2, CandidateFullName(row)));
     FieldLine(doc, Field(QStringLiteral("Date of Birth"), 1, DocumentDate(row.raw("fdob"))));
     FieldLine(doc, Field(QStringLiteral("Fat. Mobile"), 1, row.raw("fmobile")) + QStringLiteral(", Fat. Email: ") +
                        row.raw("femail"));
@@ -165,12 +162,10 @@ void VerificationAcknowledgement::instruments(Document &doc)
 
 void VerificationAcknowledgement::categoryAndFlags(Document &doc, const ResultSet &row)
 {
-    const ResultSet category =
-        Db().query(QStringLiteral("Select * from mascategory where fcategory = ?"), {row.raw("fcatcode")});
-    if (!category.isEmpty()) {
+    if (const auto category = CategoryDescription(row.raw("fcatcode"))) {
         doc.typeParagraph();
         doc.setBold(false);
-        FieldLine(doc, Field(QStringLiteral("Category"), 1, category.raw("fdescpn")));
+        FieldLine(doc, Field(QStringLiteral("Category"), 1, *category));
     }
     // The flags as the verification desk stores them; the bold state is what came before.
     doc.typeText(Field(QStringLiteral("Scholarship ?"), 1, yesWhenYes(row.raw("fph"))));

@@ -29,14 +29,7 @@ ResultSet ReadVerifyCandidate(DbConnection &db, const CandidateKey &typed)
         " s.ffeepaid, s.photo_path, s.fsubcode, a.fregdate, a.fverifydate, a.fallotdate, a.frecdate,"
         " s.fph, s.flowincome, s.fmobiles, s.femail, s.femails");
     sql += candidateConditions(params);
-    if (!typed.appNo.trimmed().isEmpty()) {
-        sql += QStringLiteral(" and s.app_no = ?");
-        params << typed.appNo;
-    }
-    if (!typed.examRegNo.trimmed().isEmpty()) {
-        sql += QStringLiteral(" and s.fexamregno = ?");
-        params << typed.examRegNo;
-    }
+    sql += TypedKeyCondition(typed, params, QStringLiteral("s"));
     return db.query(sql, params);
 }
 

@@ -1,17 +1,15 @@
 // The candidate document skeleton without a database: the printed formats, what each
 // output variant does in each mode, the file name, the banners and the table pattern.
-#include "../platform/document/ZipEntries.h"
 #include "common/DbError.h"
 #include "common/PauseService.h"
 #include "common/RunValues.h"
 #include "fixtures/DocumentFixture.h"
-#include "platform/document/OdfCrypto.h"
 #include "platform/document/RecordingOffice.h"
 #include "registration/CandidateDocument.h"
 #include "registration/CandidateDocumentFormat.h"
 #include "support/MessageRecorder.h"
 #include <QDir>
-#include <QFile>
+#include <QFileInfo>
 #include <QtTest>
 #include <optional>
 
@@ -64,18 +62,6 @@ CandidateDocumentChoices choices(OutputVariant v)
     c.copies = 2;
     c.openPassword = DocumentOpenPassword;
     return c;
-}
-
-QByteArray entry(const QString &odt, const QString &name)
-{
-    QFile f(odt);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    const QList<ZipEntry> zip = readZip(f.readAll());
-    const ZipEntry *e = findEntry(zip, name);
-    if (!e)
-        return {};
-    return e->method == 8 ? wp::odf::rawInflate(e->stored) : e->stored;
 }
 
 } // namespace
@@ -211,11 +197,11 @@ private slots:
         auto built = doc.generate("print", {"123", "4567"});
         QCOMPARE(built.size(), size_t(1));
         QCOMPARE(QFileInfo(built[0].savedFile).fileName(), file);
-        const QByteArray manifest = entry(built[0].savedFile, "META-INF/manifest.xml");
+        const QByteArray manifest = DocumentFixture::savedEntry(built[0].savedFile, "META-INF/manifest.xml");
         QVERIFY(!manifest.isEmpty());
         QCOMPARE(manifest.contains("manifest:encryption-data"), !openPassword.isEmpty());
         if (openPassword.isEmpty())
-            QVERIFY(entry(built[0].savedFile, "settings.xml").contains("ModifyPasswordInfo"));
+            QVERIFY(DocumentFixture::savedEntry(built[0].savedFile, "settings.xml").contains("ModifyPasswordInfo"));
     }
 
     void oneDocumentPerRowAndTheStampLine()

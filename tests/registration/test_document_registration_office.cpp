@@ -2,52 +2,20 @@
 // profile of its own): the saved form has only the password to modify, its text
 // holds banner, title, field lines and footer on one page; the preview copy is
 // unprotected.
-#include "../platform/document/ZipEntries.h"
 #include "common/RunValues.h"
 #include "fixtures/DocumentFixture.h"
-#include "platform/document/OdfCrypto.h"
 #include "platform/document/RecordingOffice.h"
 #include "registration/RegistrationFormDocument.h"
 #include "support/MessageRecorder.h"
+#include "support/OfficeCheck.h"
 #include "support/TestDb.h"
-#include <QFile>
-#include <QJsonDocument>
+#include <QFileInfo>
 #include <QJsonObject>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
-namespace {
-
-QByteArray run(const QString &program, const QStringList &args, int timeoutMs = 60000)
-{
-    QProcess p;
-    p.start(program, args);
-    if (!p.waitForStarted(10000))
-        return {};
-    if (!p.waitForFinished(timeoutMs)) {
-        p.kill();
-        p.waitForFinished(5000);
-        qWarning() << program << "timed out";
-        return {};
-    }
-    return p.readAllStandardOutput();
-}
-
-QByteArray entry(const QString &odt, const QString &name)
-{
-    QFile f(odt);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    const QList<ZipEntry> zip = readZip(f.readAll());
-    const ZipEntry *e = findEntry(zip, name);
-    if (!e)
-        return {};
-    return e->method == 8 ? wp::odf::rawInflate(e->stored) : e->stored;
-}
-
-} // namespace
+using DocumentFixture::savedEntry;
 
 class TestDocumentRegistrationOffice : public QObject {
     Q_OBJECT
@@ -84,17 +52,15 @@ private slots:
         const QString preview = shown[0].previewFile;
 
         // the saved form: not encrypted, with a password to modify; the preview copy: neither
-        QVERIFY(!entry(saved, "META-INF/manifest.xml").contains("encryption-data"));
-        QVERIFY(entry(saved, "settings.xml").contains("ModifyPasswordInfo"));
-        QVERIFY(!entry(preview, "META-INF/manifest.xml").contains("encryption-data"));
-        QVERIFY(!entry(preview, "settings.xml").contains("ModifyPasswordInfo"));
+        QVERIFY(!savedEntry(saved, "META-INF/manifest.xml").contains("encryption-data"));
+        QVERIFY(savedEntry(saved, "settings.xml").contains("ModifyPasswordInfo"));
+        QVERIFY(!savedEntry(preview, "META-INF/manifest.xml").contains("encryption-data"));
+        QVERIFY(!savedEntry(preview, "settings.xml").contains("ModifyPasswordInfo"));
 
-        const QString python = QFile::exists("/usr/bin/python3") ? "/usr/bin/python3" : "python3";
         const QString pdf = m_scratch.filePath("reg.pdf");
-        const QByteArray out = run(python, {ZORVE_SOURCE_DIR "/tests/platform/document/odt_check.py",
-                                            m_scratch.filePath("profile"), saved, "", DocumentModifyPassword, pdf},
-                                   200000);
-        const QJsonObject r = QJsonDocument::fromJson(out.trimmed().split('\n').last()).object();
+        QByteArray out;
+        const QJsonObject r =
+            OfficeCheck::odtCheck(m_scratch.filePath("profile"), saved, "", DocumentModifyPassword, pdf, &out);
         QVERIFY2(!r.isEmpty() && !r.contains("error"), out.constData());
         QCOMPARE(r.value("no_password").toBool(), true);
         QCOMPARE(r.value("read_only").toBool(), true);
@@ -102,9 +68,8 @@ private slots:
         QCOMPARE(r.value("edit_right").toBool(true), false);   // editable with the password
         QCOMPARE(r.value("pdf").toBool(), true);
 
-        const QString info = QString::fromUtf8(run("pdfinfo", {pdf}));
-        QVERIFY2(info.contains(QRegularExpression("Pages:\\s+1\\n")), qPrintable(info));
-        const QString text = QString::fromUtf8(run("pdftotext", {"-layout", pdf, "-"}));
+        QCOMPARE(OfficeCheck::pdfPages(pdf), 1);
+        const QString text = OfficeCheck::pdfText(pdf);
         QStringList expected{"DAVRO ADMISSIONS - 2025", "REGISTRATION FORM (First Round)", "Place : Zorururur",
                              "Rank No.", ": 0007", "App. No.", ": 00123", "DAVRO Id.", ": 00004567",
                              "RAVI LAKSHMI KUMAR", ": 09/03/2006", ": General Merit", "12 MG ROAD, ZORURURUR",

@@ -5,7 +5,7 @@
 #include "common/WindowConventions.h"
 #include "platform/grid/SpreadGrid.h"
 #include "shell/WindowHost.h"
-#include "fixtures/PendingFixture.h"
+#include "support/GridCells.h"
 #include <QLineEdit>
 #include <QtTest>
 
@@ -44,7 +44,7 @@ private slots:
             }
             return d.w.get();
         });
-        PendingFixture::clickCell(list.spread, FrmRegisterList::RegisterCol, 2);
+        GridCells::click(list.spread, FrmRegisterList::RegisterCol, 2);
         WindowHost::install({});
 
         QCOMPARE(shown, 1);

@@ -8,40 +8,22 @@
 #include "common/WindowLook.h"
 #include "platform/grid/SpreadGrid.h"
 #include "shell/WindowHost.h"
+#include "support/GridCells.h"
 #include "support/MessageRecorder.h"
+#include "support/StatementRecorder.h"
 #include "support/TestDb.h"
 #include <QLineEdit>
 #include <QtTest>
 #include <memory>
 
+using GridCells::column;
 using PendingFixture::Candidate;
+using StatementRecorder::recordStatements;
 
 namespace {
 
-QStringList g_statements;
-
-void recordStatements()
-{
-    g_statements.clear();
-    DbConnection::setStatementHook([](const QString &sql) { g_statements << sql; });
-}
-
 // How many times the list query was sent since the last recordStatements().
-int listQueries()
-{
-    int n = 0;
-    for (const QString &s : g_statements)
-        n += s.contains(QLatin1String("from student s, mascategory c")) ? 1 : 0;
-    return n;
-}
-
-QStringList column(const SpreadGrid *grid, int col)
-{
-    QStringList out;
-    for (int r = 1; r <= grid->maxRows(); ++r)
-        out << grid->text(col, r);
-    return out;
-}
+int listQueries() { return StatementRecorder::countContaining(QStringLiteral("from student s, mascategory c")); }
 
 } // namespace
 
@@ -191,7 +173,7 @@ private slots:
         QCOMPARE(w->text[0]->text(), QString("00001"));
         QCOMPARE(w->text[1]->text(), QString("00250"));
         QCOMPARE(listQueries(), 1);
-        QVERIFY(!g_statements.join(' ').contains("00250"));   // bound, not pasted
+        QVERIFY(!StatementRecorder::recorded().join(' ').contains("00250"));   // bound, not pasted
         QCOMPARE(column(w->spread, 1), (QStringList{"E1", "E2", "E8", "E9", "E10", "E12"}));
     }
 
@@ -368,7 +350,7 @@ private slots:
         PendingFixture::setSchedule(1, 1500);
         auto w = openList();
         listRange(*w, "1", "12");
-        PendingFixture::clickCell(w->spread, FrmRegisterList::RegisterCol, row);
+        GridCells::click(w->spread, FrmRegisterList::RegisterCol, row);
         QCOMPARE(Tag(&m_desk), tag);
         QCOMPARE(m_deskShown, 1);
         QVERIFY(Tag(w.get()).isEmpty());
@@ -379,7 +361,7 @@ private slots:
         auto w = openList();                                    // schedule 1 to 5000
         PendingFixture::setSchedule(100, 200);                  // changed after load
         listRange(*w, "9", "9");
-        PendingFixture::clickCell(w->spread, FrmRegisterList::RegisterCol, 1);
+        GridCells::click(w->spread, FrmRegisterList::RegisterCol, 1);
         QCOMPARE(Tag(&m_desk), QString("E9,A9,1,5000"));
     }
 
@@ -387,7 +369,7 @@ private slots:
     {
         auto w = openList();
         listRange(*w, "500", "600");                            // nobody: one empty row
-        PendingFixture::clickCell(w->spread, FrmRegisterList::RegisterCol, 1);
+        GridCells::click(w->spread, FrmRegisterList::RegisterCol, 1);
         QCOMPARE(Tag(&m_desk), QString(",,1,5000"));
     }
 

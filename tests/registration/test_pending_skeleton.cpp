@@ -5,6 +5,7 @@
 #include "registration/PendingList.h"
 #include "common/RunValues.h"
 #include "platform/grid/SpreadGrid.h"
+#include "support/GridCells.h"
 #include "support/MessageRecorder.h"
 #include "support/TestDb.h"
 #include <QLabel>
@@ -109,8 +110,8 @@ private slots:
         w.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&w));
         w.activated();
-        PendingFixture::clickCell(w.spread, 7, 2);
-        PendingFixture::clickCell(w.spread, 8, 3);
+        GridCells::click(w.spread, 7, 2);
+        GridCells::click(w.spread, 8, 3);
         QCOMPARE(w.presses, (QList<QPair<int, int>>{{7, 2}, {8, 3}}));
     }
 

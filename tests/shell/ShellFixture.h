@@ -1,4 +1,6 @@
 #pragma once
+#include "support/StatementRecorder.h"
+#include "support/TestDb.h"
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -24,12 +26,12 @@ void addUser(const QString &name, const QString &password, const QVariant &permi
 void addMap(const QString &name, const QString &clientId, const QVariant &suspend = QVariant(),
             const QVariant &dateIn = QVariant());
 // One value of a row, read on a connection of its own.
-QVariant value(const QString &sql, const QVariantList &params = {});
+using TestDb::value;
 
-// Records every statement the run's connection sends from now on.
-void recordStatements();
-QStringList recorded();
-// True when a recorded statement changes data.
-bool wroteAnything();
+// Records every statement the run's connection sends from now on; what it sent; true
+// when a recorded statement changes data.
+using StatementRecorder::recordStatements;
+using StatementRecorder::recorded;
+using StatementRecorder::wroteAnything;
 
 } // namespace ShellFixture

@@ -15,6 +15,17 @@ std::unique_ptr<DbConnection> openExtra()
     return db;
 }
 
+QVariant value(const QString &sql, const QVariantList &params)
+{
+    auto db = openExtra();
+    const ResultSet rs = db->query(sql, params);
+    if (rs.isEmpty() || rs.isNull(0))
+        return QVariant();
+    return rs.raw(0);
+}
+
+int count(const QString &sql, const QVariantList &params) { return value(sql, params).toInt(); }
+
 void runScript(DbConnection &db, const QString &script)
 {
     QString current;

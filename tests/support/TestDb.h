@@ -1,6 +1,7 @@
 #pragma once
 #include "common/DbConnection.h"
 #include <QString>
+#include <QVariant>
 #include <memory>
 
 // The test database: the private server that scripts/test starts (ZORVE_DB_SERVER).
@@ -10,6 +11,11 @@ namespace TestDb {
 void connect();
 // A second, independent connection (another counter PC, or a killer of links).
 std::unique_ptr<DbConnection> openExtra();
+// One value (first column, first row) read on a connection of its own; NULL or no
+// row: an invalid QVariant.
+QVariant value(const QString &sql, const QVariantList &params = {});
+// That value as a whole number (a count).
+int count(const QString &sql, const QVariantList &params = {});
 // Drops and recreates every table from db/schema.sql.
 void resetSchema();
 // Runs statements separated by ";" at line ends (a fixture script).

@@ -5,6 +5,7 @@
 #include "common/WindowConventions.h"
 #include "platform/grid/SpreadGrid.h"
 #include "shell/WindowHost.h"
+#include "support/GridCells.h"
 #include "support/TestDb.h"
 #include "verification/FrmVerify.h"
 #include "verification/FrmVerifyList.h"
@@ -15,6 +16,7 @@
 #include <QtTest>
 
 using namespace VerifyFixture;
+using GridCells::column;
 
 namespace {
 
@@ -26,14 +28,6 @@ Candidate pending(const QString &app, int rank)
     c.rank = rank;
     c.name = "CANDIDATE " + app;
     return c;
-}
-
-QStringList column(const SpreadGrid *grid, int col)
-{
-    QStringList out;
-    for (int r = 1; r <= grid->maxRows(); ++r)
-        out << grid->text(col, r);
-    return out;
 }
 
 } // namespace
@@ -54,14 +48,6 @@ class TestVerifyPendingList : public QObject {
             qWarning("the list did not become active");
         list->activated();
         return list;
-    }
-
-    // Presses a button cell with the mouse, as the operator does.
-    static void press(FrmVerifyList &list, int col, int row)
-    {
-        SpreadGrid *g = list.spread;
-        const QRect r = g->visualRect(g->model()->index(row - 1, col - 1));
-        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, r.center());
     }
 
     static QString fhold(const QString &app)
@@ -171,10 +157,10 @@ private slots:
         QCOMPARE(list->spread->buttonText(7, 1), QString("Hold"));
         // Pressing the empty row's buttons: ADMIN's toggle stops, the desk gets empty keys.
         Run().LoginUser = "ADMIN";
-        press(*list, 7, 1);
+        GridCells::click(list->spread, 7, 1);
         QVERIFY(m_rec->boxes.isEmpty());
         QCOMPARE(list->spread->buttonText(7, 1), QString("Hold"));
-        press(*list, 8, 1);
+        GridCells::click(list->spread, 8, 1);
         QCOMPARE(Tag(m_desk), QString(","));
     }
 
@@ -183,12 +169,12 @@ private slots:
         Run().LoginUser = "ADMIN";
         addCandidate(pending("101", 10));
         auto list = openList();
-        press(*list, 7, 1);
+        GridCells::click(list->spread, 7, 1);
         QVERIFY(m_rec->boxes.isEmpty());
         QCOMPARE(list->spread->buttonText(7, 1), QString("Reset"));
         QCOMPARE(list->spread->buttonColor(7, 1), QColor(Qt::red));
         QCOMPARE(fhold("101"), QString("T"));
-        press(*list, 7, 1);
+        GridCells::click(list->spread, 7, 1);
         QCOMPARE(list->spread->buttonText(7, 1), QString("Hold"));
         QCOMPARE(list->spread->buttonColor(7, 1), QColor(Qt::black));
         QCOMPARE(fhold("101"), QString());
@@ -207,7 +193,7 @@ private slots:
         Run().LoginUser = user;
         addCandidate(pending("101", 10));
         auto list = openList();
-        press(*list, 7, 1);
+        GridCells::click(list->spread, 7, 1);
         QCOMPARE(m_rec->texts(), QStringList{"Not Permitted!!"});
         QCOMPARE(m_rec->boxes[0].icon, Msg::Icon::Warning);
         QCOMPARE(m_rec->boxes[0].title, QString());
@@ -223,7 +209,7 @@ private slots:
         addCandidate(pending("101", 10));
         auto list = openList();
         Db().execute("update student set fverify = 'T'");
-        press(*list, 7, 1);
+        GridCells::click(list->spread, 7, 1);
         QVERIFY(m_rec->boxes.isEmpty());
         QCOMPARE(list->spread->buttonText(7, 1), QString("Hold"));
         QCOMPARE(fhold("101"), QString());
@@ -244,7 +230,7 @@ private slots:
         held.fhold = "T";
         addCandidate(held);
         auto list = openList();
-        press(*list, 8, 2);
+        GridCells::click(list->spread, 8, 2);
         QVERIFY2(m_rec->boxes.isEmpty(), qPrintable(m_rec->texts().join('|')));
         QCOMPARE(m_deskShown, 1);
         QCOMPARE(Tag(m_desk), QString("E102,102"));
@@ -269,7 +255,7 @@ private slots:
         addCandidate(pending("101", 10));
         addCandidate(pending("102", 20));
         auto list = openList();
-        press(*list, 8, 1);
+        GridCells::click(list->spread, 8, 1);
         QCOMPARE(m_desk->text[2]->text(), QString("CANDIDATE 101"));
         for (int row = 1; row <= m_desk->spread->maxRows(); ++row)
             m_desk->spread->setText(3, row, "D");

@@ -4,35 +4,19 @@
 #include "platform/document/Document.h"
 #include "platform/document/DocumentOutput.h"
 #include "platform/document/RecordingOffice.h"
+#include "support/OfficeCheck.h"
 #include <QFile>
-#include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
 using namespace wp;
+using OfficeCheck::pdfPages;
+using OfficeCheck::pdfText;
 
 namespace {
 
-// Runs a tool to its end (or kills it after the timeout); its standard output.
-QByteArray run(const QString &program, const QStringList &args, int timeoutMs = 60000)
-{
-    QProcess p;
-    p.start(program, args);
-    if (!p.waitForStarted(10000))
-        return {};
-    if (!p.waitForFinished(timeoutMs)) {
-        p.kill();
-        p.waitForFinished(5000);
-        qWarning() << program << "timed out";
-        return {};
-    }
-    return p.readAllStandardOutput();
-}
-
-QString pdfText(const QString &pdf) { return QString::fromUtf8(run("pdftotext", {"-layout", pdf, "-"})); }
 QString pdfTextOf(const QByteArray &pdfBytes, const QString &scratch)
 {
     QFile f(scratch);
@@ -41,20 +25,6 @@ QString pdfTextOf(const QByteArray &pdfBytes, const QString &scratch)
     f.write(pdfBytes);
     f.close();
     return pdfText(scratch);
-}
-
-int pdfPages(const QString &pdf)
-{
-    const QString info = QString::fromUtf8(run("pdfinfo", {pdf}));
-    for (const QString &line : info.split('\n'))
-        if (line.startsWith("Pages:"))
-            return line.mid(6).trimmed().toInt();
-    return -1;
-}
-
-QString pythonWithUno()
-{
-    return QFile::exists("/usr/bin/python3") ? QStringLiteral("/usr/bin/python3") : QStringLiteral("python3");
 }
 
 } // namespace
@@ -86,11 +56,7 @@ class TestDocumentOffice : public QObject {
 
     QJsonObject check(const QString &file, const QString &open, const QString &modify, const QString &pdf)
     {
-        const QByteArray out = run(pythonWithUno(), {ODT_CHECK_SCRIPT, m_profile, file, open, modify, pdf}, 200000);
-        const QJsonObject o = QJsonDocument::fromJson(out.trimmed().split('\n').last()).object();
-        if (o.isEmpty() || o.contains("error"))
-            qWarning() << "odt_check:" << out;
-        return o;
+        return OfficeCheck::odtCheck(m_profile, file, open, modify, pdf);
     }
 
 private slots:
