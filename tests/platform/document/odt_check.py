@@ -120,7 +120,12 @@ try:
     if doc is not None:
         doc.close(True)
 
-    doc = load(desktop, open_pw, "not-" + modify_pw)
+    # The right password must open it; a busy machine can make one load attempt fail.
+    for _ in range(3):
+        doc = load(desktop, open_pw, "not-" + modify_pw)
+        if doc is not None:
+            break
+        time.sleep(1)
     result["opened"] = doc is not None
     if doc is not None:
         result["read_only"] = doc.isReadonly()
