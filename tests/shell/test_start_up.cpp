@@ -301,6 +301,11 @@ private slots:
         QTest::newRow("backup device") << 3201L << "42000" << "Cannot open backup device 'x'" << int(K::BackupFailed);
         QTest::newRow("backup text is case-sensitive") << 3201L << "42000" << "cannot open backup device"
                                                        << int(K::Other);
+        // The numbers are tested before the description.
+        QTest::newRow("refused login before backup text") << 1045L << "28000" << "Cannot open backup device"
+                                                          << int(K::AuthenticationRefused);
+        QTest::newRow("no server before backup text") << 2003L << "HY000" << "Cannot open backup device"
+                                                      << int(K::ChangeConnectionString);
     }
     void errorsAreSortedOnce()
     {
