@@ -37,10 +37,18 @@ void press(SpreadGrid *grid, int row, const QString &guard)
     ReportErrors([&] {
         const QString sql = putOnHold ? QStringLiteral("update student set fhold='T'")
                                       : QStringLiteral("update student set fhold=null");
-        const qint64 changed = Db().execute(sql + QStringLiteral(" where fexamregno = ? and app_no = ? ") + guard,
-                                            {examRegNo, appNo});
-        if (changed > 0)
+        const QString where = QStringLiteral(" where fexamregno = ? and app_no = ? ") + guard;
+        const qint64 changed = Db().execute(sql + where, {examRegNo, appNo});
+        if (changed > 0) {
             showCaption(grid, row, putOnHold);
+            return;
+        }
+        // Nothing changed: either the guard does not admit him (the caption stays), or
+        // another counter already left him in the state asked for, which the caption
+        // then shows.
+        const ResultSet now = Db().query(QStringLiteral("select fhold from student") + where, {examRegNo, appNo});
+        if (!now.isEmpty())
+            showState(grid, row, now.text("fhold"));
     });
 }
 

@@ -18,9 +18,10 @@ void showState(SpreadGrid *grid, int row, const QString &fhold);
 
 // The button of `row` was pressed. `guard` is the list's own condition on the student
 // row, appended to the update ("and ifnull(fregister,'') = 'T' and ..."; no values).
-// The caption changes only when the update changed the candidate's row: a candidate
-// the guard does not admit (verified meanwhile at another counter, say) keeps his
-// caption until the list is built again. Errors are reported like any other.
+// The caption changes only with the candidate's row: a candidate the guard does not
+// admit (verified meanwhile at another counter, say) keeps his caption until the list
+// is built again; one another counter already left in the state asked for shows that
+// state. Errors are reported like any other.
 void press(SpreadGrid *grid, int row, const QString &guard);
 
 } // namespace HoldToggle

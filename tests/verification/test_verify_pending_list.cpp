@@ -215,6 +215,23 @@ private slots:
         QCOMPARE(fhold("101"), QString());
     }
 
+    // Put on hold at another counter since the build: pressing "Hold" changes no row,
+    // and the button shows the hold he is under, so the next press takes it off.
+    void aHoldMadeElsewhereShowsOnThePress()
+    {
+        Run().LoginUser = "ADMIN";
+        addCandidate(pending("101", 10));
+        auto list = openList();
+        Db().execute("update student set fhold = 'T'");
+        GridCells::click(list->spread, 7, 1);
+        QVERIFY(m_rec->boxes.isEmpty());
+        QCOMPARE(list->spread->buttonText(7, 1), QString("Reset"));
+        QCOMPARE(list->spread->buttonColor(7, 1), QColor(Qt::red));
+        GridCells::click(list->spread, 7, 1);
+        QCOMPARE(list->spread->buttonText(7, 1), QString("Hold"));
+        QCOMPARE(fhold("101"), QString());
+    }
+
     void verifyNowHandsTheCandidateToTheDesk_data()
     {
         QTest::addColumn<QString>("user");
