@@ -86,12 +86,12 @@ void VerificationAcknowledgement::buildBody(Document &doc, const ResultSet &row)
 // one empty row when none is recorded.
 void VerificationAcknowledgement::documentTable(Document &doc)
 {
-    BodyTable spec;
-    spec.rows = 1;
-    spec.columns = {{1, Align::Left}, {7, Align::Left}, {0.8, Align::Left}, {4, Align::Left}};
-    spec.paragraphAlign = Align::Center;
-    spec.cellAlign = VAlign::Center;
-    AddBodyTable(doc, spec);
+    BodyTable table;
+    table.rows = 1;
+    table.columns = {{1, Align::Left}, {7, Align::Left}, {0.8, Align::Left}, {4, Align::Left}};
+    table.paragraphAlign = Align::Center;
+    table.cellAlign = VAlign::Center;
+    AddBodyTable(doc, table);
     doc.setBold(false);
 
     auto cell = [&doc](const QString &text, Align align, bool bold) {
