@@ -68,17 +68,3 @@ QString DocumentDateTime(const QString &value)
     return dt.isValid() ? DocumentDateTime(dt) : value;
 }
 
-QString ProperCase(const QString &text)
-{
-    QString out = text.toLower();
-    bool wordStart = true;
-    for (QChar &c : out) {
-        if (c.isSpace()) {
-            wordStart = true;
-        } else if (wordStart) {
-            c = c.toUpper();
-            wordStart = false;
-        }
-    }
-    return out;
-}

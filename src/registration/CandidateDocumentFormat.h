@@ -1,4 +1,5 @@
 #pragma once
+#include "common/ProperCase.h"
 #include <QDateTime>
 #include <QString>
 
@@ -18,6 +19,3 @@ QString DocumentDate(const QString &value);
 QString DocumentDateTime(const QString &value);
 QString DocumentDateTime(const QDateTime &value);
 
-// The first letter of each word capital, the rest small ("ZORURURUR" -> "Zorururur"),
-// as the documents and the registration desk's status show a centre.
-QString ProperCase(const QString &text);

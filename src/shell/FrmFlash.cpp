@@ -1,4 +1,5 @@
 #include "shell/FrmFlash.h"
+#include "common/ProperCase.h"
 #include "shell/FrmSignUp.h"
 #include "shell/MdiMainMenu.h"
 #include "shell/RoundedOutline.h"
@@ -24,23 +25,6 @@ StartUpSeams &startUpSeams()
     static StartUpSeams seams;
     return seams;
 }
-
-namespace {
-
-// First letter of each word a capital, the rest small.
-QString properCase(const QString &text)
-{
-    QString out = text.toLower();
-    bool wordStart = true;
-    for (QChar &c : out) {
-        if (wordStart && c.isLetter())
-            c = c.toUpper();
-        wordStart = c.isSpace();
-    }
-    return out;
-}
-
-} // namespace
 
 FrmFlash::FrmFlash(QWidget *parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
 {
@@ -250,7 +234,7 @@ FrmFlash::Flow FrmFlash::loadMainWindow()
 FrmFlash::Flow FrmFlash::showCentre()
 {
     LABELNAME->setText(Run().InstitutionName);
-    lblbranch->setText(properCase(Run().CentreName) + QStringLiteral(" Center"));
+    lblbranch->setText(ProperCase(Run().CentreName) + QStringLiteral(" Center"));
     LABELNAME->show();
     Labelwait->hide();
     return Flow::Next;
