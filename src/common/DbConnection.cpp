@@ -302,8 +302,9 @@ void DbConnection::rollback()
     if (!m_connected)
         return;
     SQLRETURN rc = SQLEndTran(SQL_HANDLE_DBC, dbc, SQL_ROLLBACK);
+    // Back to one statement at a time even when the rollback itself failed.
+    SQLSetConnectAttrW(dbc, SQL_ATTR_AUTOCOMMIT, reinterpret_cast<SQLPOINTER>(SQL_AUTOCOMMIT_ON), 0);
     check(rc, SQL_HANDLE_DBC, dbc, "Rollback failed");
-    setAutoCommit(true);
 }
 
 Transaction::Transaction(DbConnection &db) : m_db(db) { m_db.begin(); }
