@@ -54,13 +54,6 @@ void resetSchema()
     runScript(*db, QString::fromUtf8(f.readAll()));
 }
 
-void insertControlRow()
-{
-    Db().execute(QStringLiteral(
-        "insert into control (fsubcode, fcountype, fcoundesc, FUnivAdd1, ffromrank, ftorank) "
-        "values ('BTECH', 'R1', 'First Round', 'University Road', 1, 5000)"));
-}
-
 namespace {
 struct Cut {
     QString fragment;

@@ -20,8 +20,6 @@ int count(const QString &sql, const QVariantList &params = {});
 void resetSchema();
 // Runs statements separated by ";" at line ends (a fixture script).
 void runScript(DbConnection &db, const QString &script);
-// Inserts the control row the desks expect (course, counselling type, range).
-void insertControlRow();
 // Cuts this run's connection from another session before the next statement that
 // contains `sqlFragment` (the `times` first such statements). Returns at once.
 void cutLinkBefore(const QString &sqlFragment, int times = 1);
