@@ -1,6 +1,7 @@
 #include "common/ClearForm.h"
 #include "common/ClearSpread.h"
 #include "common/WindowLook.h"
+#include "platform/flexgrid/FlexGrid.h"
 #include "platform/grid/ImageBox.h"
 #include "platform/grid/MaskedDateEdit.h"
 #include "platform/grid/SpreadGrid.h"
@@ -61,6 +62,8 @@ void Clear_Form(QWidget *window)
             b->setChecked(false);
         } else if (auto *l = qobject_cast<QListWidget *>(w)) {
             l->clear();
+        } else if (auto *f = qobject_cast<FlexGrid *>(w)) {
+            f->clearTo(1, 0);
         } else if (auto *g = qobject_cast<QTableWidget *>(w)) {
             g->clear();
             g->setColumnCount(0);

@@ -22,10 +22,11 @@ static QString checkedColumn(const QString &column)
 QString nextNumber(DbConnection &db, const QString &counterColumn)
 {
     const QString col = checkedColumn(counterColumn);
-    QString sql = QStringLiteral("Select ifnull(") + col + QStringLiteral(",0) from control");
-    if (db.inTransaction())
-        sql += QStringLiteral(" for update");
-    ResultSet rs = db.query(sql);
+    // Without the row lock two counters would read the same counter value.
+    if (!db.inTransaction())
+        throw std::logic_error("a running number is drawn only inside a transaction");
+    ResultSet rs = db.query(QStringLiteral("Select ifnull(") + col +
+                            QStringLiteral(",0) from control for update"));
     if (rs.isEmpty())
         return QStringLiteral("1");
     const qlonglong next = rs.text(0).toLongLong() + 1;

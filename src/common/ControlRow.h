@@ -12,8 +12,9 @@ struct RankRange {
 RankRange scheduledRange(DbConnection &db);
 
 // A running number (allotment: "fallotno", receipt: "frecno"): the counter plus one
-// as five digits; "1" when the table has no row. Inside a transaction the row is
-// locked, so two counters never draw the same number.
+// as five digits; "1" when the table has no row. The row is locked until the
+// transaction ends, so two counters never draw the same number; outside a
+// transaction the draw throws.
 QString nextNumber(DbConnection &db, const QString &counterColumn);
 // Writes the number back, unquoted.
 void storeNumber(DbConnection &db, const QString &counterColumn, const QString &number);

@@ -6,6 +6,7 @@
 namespace {
 
 DbConnection::StatementHook g_hook;
+DbConnection::AfterCommitHook g_afterCommit;
 
 static_assert(sizeof(SQLWCHAR) == sizeof(char16_t), "unixODBC uses UTF-16 SQLWCHAR");
 
@@ -291,9 +292,20 @@ void DbConnection::commit()
         g_hook(QStringLiteral("commit"));
     SQLRETURN rc = SQLEndTran(SQL_HANDLE_DBC, dbc, SQL_COMMIT);
     m_inTransaction = false;
-    check(rc, SQL_HANDLE_DBC, dbc, "Commit failed");
+    try {
+        check(rc, SQL_HANDLE_DBC, dbc, "Commit failed");
+        if (g_afterCommit)
+            g_afterCommit(*this);
+    } catch (DbError &e) {
+        // The server may have committed before the link went: the caller must look.
+        if (e.isLostLink())
+            e.markRaisedByCommit();
+        throw;
+    }
     setAutoCommit(true);
 }
+
+void DbConnection::setAfterCommitHook(AfterCommitHook hook) { g_afterCommit = std::move(hook); }
 
 void DbConnection::rollback()
 {
@@ -307,7 +319,15 @@ void DbConnection::rollback()
     check(rc, SQL_HANDLE_DBC, dbc, "Rollback failed");
 }
 
-Transaction::Transaction(DbConnection &db) : m_db(db) { m_db.begin(); }
+// Counters work on different candidates side by side. Under read committed the
+// statements lock only the rows they change, not the gaps between index entries, so
+// one counter's delete-then-insert of a candidate's rows never deadlocks with
+// another's. Checks that decide a write lock their rows or rely on affected rows.
+Transaction::Transaction(DbConnection &db) : m_db(db)
+{
+    m_db.execute(QStringLiteral("set transaction isolation level read committed"));
+    m_db.begin();
+}
 
 Transaction::~Transaction()
 {

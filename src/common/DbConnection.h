@@ -39,6 +39,10 @@ public:
     // Test seam: called with the SQL text before every statement is sent.
     using StatementHook = std::function<void(const QString &sql)>;
     static void setStatementHook(StatementHook hook);
+    // Test seam: called after the server confirmed a COMMIT. A lost link it throws is
+    // reported as raised by the commit (see DbError::isLostLinkAtCommit).
+    using AfterCommitHook = std::function<void(DbConnection &)>;
+    static void setAfterCommitHook(AfterCommitHook hook);
 
 private:
     void *allocStatement();
@@ -52,8 +56,9 @@ private:
     bool m_inTransaction = false;
 };
 
-// Runs the statements of one step as one transaction: rolls back unless commit()
-// was called (a failure, a lost link or an early return leaves nothing half-written).
+// Runs the statements of one step as one transaction at READ COMMITTED: rolls back
+// unless commit() was called (a failure, a lost link or an early return leaves
+// nothing half-written). Callers never set the isolation level themselves.
 class Transaction {
 public:
     explicit Transaction(DbConnection &db);

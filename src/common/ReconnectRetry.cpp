@@ -3,28 +3,49 @@
 #include "common/ErrorBoxes.h"
 #include "common/RunValues.h"
 
-bool ReconnectRetry(const std::function<void()> &work, const std::function<void()> &onError)
+namespace {
+
+void report(const std::exception &e)
 {
-    for (int attempt = 1;; ++attempt) {
-        try {
-            work();
-            return true;
-        } catch (const DbError &e) {
-            if (e.isLostLink() && attempt == 1) {
+    if (auto db = dynamic_cast<const DbError *>(&e); db && db->isLostLink())
+        NetworkErrorBox();
+    else if (db)
+        StandardErrorBox(*db);
+    else
+        StandardErrorBox(e);
+}
+
+} // namespace
+
+bool ReconnectRetry(const std::function<void()> &work, const std::function<void()> &onError,
+                    const std::function<bool()> &landed)
+{
+    bool relinked = false;
+    bool reranDeadlock = false;
+    try {
+        for (;;) {
+            try {
+                work();
+                return true;
+            } catch (const DbError &e) {
+                if (e.isDeadlock() && !reranDeadlock) {
+                    reranDeadlock = true;
+                    continue;
+                }
+                if (!e.isLostLink() || relinked)
+                    throw;
+                relinked = true;
                 Reconnect_Db();
-                continue;
+                if (e.isLostLinkAtCommit() && landed && landed())
+                    return true;
             }
-            if (e.isLostLink())
-                NetworkErrorBox();
-            else
-                StandardErrorBox(e);
-        } catch (const std::exception &e) {
-            StandardErrorBox(e);
         }
-        if (onError)
-            onError();
-        return false;
+    } catch (const std::exception &e) {
+        report(e);
     }
+    if (onError)
+        onError();
+    return false;
 }
 
 bool ReportErrors(const std::function<void()> &work, const std::function<void()> &onError)

@@ -1,5 +1,5 @@
 #pragma once
-#include "registration/PendingList.h"
+#include "desk/PendingList.h"
 
 // "Registration . . .": the candidates of a typed rank range still to register, in rank
 // order, flagged ones in yellow. "Register" hands a row's candidate to the registration

@@ -1,5 +1,5 @@
 #pragma once
-#include "registration/PendingList.h"
+#include "desk/PendingList.h"
 
 // The registration pending list's query: every candidate of the course `subjectCode`,
 // at any centre, with a rank and a DAVRO Id., not registered and not suspended, whose

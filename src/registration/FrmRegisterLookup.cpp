@@ -1,6 +1,6 @@
 #include "registration/FrmRegisterLookup.h"
-#include "registration/CandidateDocumentFormat.h"
-#include "registration/CandidateFlags.h"
+#include "documents/CandidateDocumentFormat.h"
+#include "candidate/CandidateFlags.h"
 #include "common/RunValues.h"
 
 RankRangeText ReadRegistrationRange(DbConnection &db)

@@ -1,6 +1,6 @@
 #pragma once
 #include "common/DbConnection.h"
-#include "registration/CandidateKey.h"
+#include "candidate/CandidateKey.h"
 #include <QString>
 
 // The registration desk's reads: the scheduled rank range, the candidate lookup

@@ -1,6 +1,6 @@
 #include "registration/FrmRegisterWrites.h"
-#include "registration/CandidateFlags.h"
-#include "registration/LiveRow.h"
+#include "candidate/CandidateFlags.h"
+#include "candidate/LiveRow.h"
 #include "common/RunValues.h"
 
 namespace {
@@ -34,15 +34,6 @@ QString refusal(const ResultSet &candidate)
     return {};
 }
 
-// Counters register different candidates side by side. Under read committed the
-// statements lock only the rows they change, not the gaps between index entries,
-// so a counter's delete-then-insert of instruments never deadlocks with another's.
-// One candidate is still registered once: the guarded student update decides.
-void isolateNextTransaction(DbConnection &db)
-{
-    db.execute(QStringLiteral("set transaction isolation level read committed"));
-}
-
 const QString StudentGuard =
     QStringLiteral(" and ifnull(fregister,'') <> 'T' and ifnull(fsuspend,'') <> 'T'");
 
@@ -74,7 +65,6 @@ RegisterOutcome RegisterCandidate(DbConnection &db, const RegisterRequest &reque
     RegisterOutcome out;
     if (request.fromRank.isEmpty() || request.toRank.isEmpty())
         return out;   // no range: nobody can be found in it
-    isolateNextTransaction(db);
     Transaction tx(db);
     ResultSet candidate = rereadCandidate(db, request);
     if (candidate.isEmpty())
@@ -119,7 +109,6 @@ RegisterOutcome RegisterCandidate(DbConnection &db, const RegisterRequest &reque
 
 ResetOutcome ResetRegistration(DbConnection &db, const CandidateKey &key)
 {
-    isolateNextTransaction(db);
     Transaction tx(db);
     DbParams params{Run().LoginUser, Run().TerminalCode};
     QString sql = QStringLiteral(

@@ -1,5 +1,5 @@
 #include "registration/InstrumentGrid.h"
-#include "registration/BankCodes.h"
+#include "desk/BankCodes.h"
 #include "common/ClearSpread.h"
 #include "common/DateCheck.h"
 #include "common/MessageService.h"

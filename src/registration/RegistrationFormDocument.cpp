@@ -1,6 +1,6 @@
 #include "registration/RegistrationFormDocument.h"
 #include "common/RunValues.h"
-#include "registration/CandidateDocumentFormat.h"
+#include "documents/CandidateDocumentFormat.h"
 #include <QDateTime>
 
 using namespace wp;

@@ -1,5 +1,5 @@
 #pragma once
-#include "registration/CandidateDocument.h"
+#include "documents/CandidateDocument.h"
 
 // The registration desk's document: the form a registered candidate signs, with
 // his queue number, identity, contacts and photo, and in the page footer his

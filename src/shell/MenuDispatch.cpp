@@ -1,5 +1,5 @@
 #include "shell/MenuDispatch.h"
-#include "shell/MdiChild.h"
+#include "common/MdiChild.h"
 #include "shell/WindowRegistry.h"
 #include "common/ErrorBoxes.h"
 #include "common/Terminator.h"

@@ -1,5 +1,5 @@
 #include "shell/UserComputerMap.h"
-#include "shell/AdminOverride.h"
+#include "common/AdminOverride.h"
 #include "common/MessageService.h"
 #include "common/RunValues.h"
 #include "common/Terminator.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "shell/MdiChild.h"
+#include "common/MdiChild.h"
 #include <QList>
 #include <QWidget>
 

@@ -1,8 +1,8 @@
 #include "verification/FrmVerifyList.h"
-#include "verification/HoldToggle.h"
+#include "desk/HoldToggle.h"
 #include "common/RunValues.h"
-#include "registration/LiveRow.h"
-#include "registration/PendingListHandOff.h"
+#include "candidate/LiveRow.h"
+#include "desk/PendingListHandOff.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "registration/PendingList.h"
+#include "desk/PendingList.h"
 
 // "Document Verification . . .": the candidates registered at this centre in the
 // current counselling type and course who still wait for verification, in rank order.

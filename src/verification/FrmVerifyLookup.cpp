@@ -12,9 +12,9 @@
 #include "platform/grid/ImageBox.h"
 #include "platform/grid/MaskedDateEdit.h"
 #include "platform/grid/SpreadGrid.h"
-#include "registration/CandidateFlags.h"
-#include "registration/CandidatePhotoFile.h"
-#include "shell/AdminOverride.h"
+#include "candidate/CandidateFlags.h"
+#include "candidate/CandidatePhotoFile.h"
+#include "common/AdminOverride.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>

@@ -1,7 +1,7 @@
 // The verification desk's Submit and Clear.
 #include "verification/FrmVerify.h"
 #include "verification/DeskCategoryItem.h"
-#include "verification/DocumentStatus.h"
+#include "candidate/DocumentStatus.h"
 #include "verification/VerificationWrite.h"
 #include "verification/VerifyQueries.h"
 #include "common/ClearForm.h"
@@ -12,8 +12,8 @@
 #include "platform/grid/ImageBox.h"
 #include "platform/grid/MaskedDateEdit.h"
 #include "platform/grid/SpreadGrid.h"
-#include "registration/CandidateFlags.h"
-#include "shell/AdminOverride.h"
+#include "candidate/CandidateFlags.h"
+#include "common/AdminOverride.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>

@@ -1,7 +1,7 @@
 #include "verification/VerificationAcknowledgement.h"
 #include "common/RunValues.h"
-#include "registration/CandidateDocumentFormat.h"
-#include "verification/DocumentStatus.h"
+#include "documents/CandidateDocumentFormat.h"
+#include "candidate/DocumentStatus.h"
 #include <QDateTime>
 #include <stdexcept>
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "registration/CandidateDocument.h"
+#include "documents/CandidateDocument.h"
 
 // The verification desk's document: it confirms a verified candidate's documents on
 // one A4 page (queue number and centre, program, rank and keys, photo, name, date of

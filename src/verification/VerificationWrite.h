@@ -1,6 +1,6 @@
 #pragma once
 #include "common/DbConnection.h"
-#include "registration/CandidateKey.h"
+#include "candidate/CandidateKey.h"
 #include <QList>
 #include <QString>
 

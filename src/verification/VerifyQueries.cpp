@@ -1,5 +1,5 @@
 #include "verification/VerifyQueries.h"
-#include "registration/LiveRow.h"
+#include "candidate/LiveRow.h"
 
 namespace {
 

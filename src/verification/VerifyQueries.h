@@ -1,6 +1,6 @@
 #pragma once
 #include "common/DbConnection.h"
-#include "registration/CandidateKey.h"
+#include "candidate/CandidateKey.h"
 
 // The reads of the verification desk. Every candidate read requires a rank, a DAVRO Id.,
 // a category known to mascategory and a live registration row of the run's counselling

@@ -89,11 +89,16 @@ private slots:
     void runningNumbers()
     {
         Db().execute("delete from control");
-        QCOMPARE(ControlRow::nextNumber(Db(), "fallotno"), QString("1"));
+        {
+            Transaction tx(Db());
+            QCOMPARE(ControlRow::nextNumber(Db(), "fallotno"), QString("1"));
+        }
         Db().execute("insert into control (fsubcode, fcountype, fallotno, frecno) values ('BTECH','R1',NULL,41)");
+        Transaction tx(Db());
         QCOMPARE(ControlRow::nextNumber(Db(), "fallotno"), QString("00001"));
         QCOMPARE(ControlRow::nextNumber(Db(), "frecno"), QString("00042"));
         ControlRow::storeNumber(Db(), "frecno", "00042");
+        tx.commit();
         QCOMPARE(Db().query("select frecno from control").text(0).toInt(), 42);
     }
 

@@ -1,6 +1,6 @@
 // The registration desk's View button shows the registration form of the candidate in
 // its id boxes.
-#include "fixtures/DocumentFixture.h"
+#include "support/DocumentFixture.h"
 #include "fixtures/RegisterDeskFixture.h"
 #include "platform/document/RecordingOffice.h"
 #include <QLineEdit>

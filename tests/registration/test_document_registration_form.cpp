@@ -1,7 +1,7 @@
 // The registration form through the document model: what the desk's View shows for a
 // registered candidate, the form's choices of output, and its failures.
 #include "common/RunValues.h"
-#include "fixtures/DocumentFixture.h"
+#include "support/DocumentFixture.h"
 #include "platform/document/RecordingOffice.h"
 #include "registration/RegistrationFormDocument.h"
 #include "support/MessageRecorder.h"

@@ -3,7 +3,7 @@
 // holds banner, title, field lines and footer on one page; the preview copy is
 // unprotected.
 #include "common/RunValues.h"
-#include "fixtures/DocumentFixture.h"
+#include "support/DocumentFixture.h"
 #include "platform/document/RecordingOffice.h"
 #include "registration/RegistrationFormDocument.h"
 #include "support/MessageRecorder.h"

@@ -4,7 +4,7 @@
 #include "registration/FrmRegisterList.h"
 #include "common/WindowConventions.h"
 #include "platform/grid/SpreadGrid.h"
-#include "shell/WindowHost.h"
+#include "common/WindowHost.h"
 #include "support/GridCells.h"
 #include <QLineEdit>
 #include <QtTest>

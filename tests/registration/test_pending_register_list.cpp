@@ -1,13 +1,13 @@
 // The registration pending list: the scheduled range at load, the 2,000-rank rule of
 // activation, bound padding, the scheduled limit, flagged rows, rebuilds, keys and the
 // hand-off to the registration desk.
-#include "fixtures/PendingFixture.h"
+#include "support/PendingFixture.h"
 #include "registration/FrmRegisterList.h"
 #include "common/RunValues.h"
 #include "common/WindowConventions.h"
 #include "common/WindowLook.h"
 #include "platform/grid/SpreadGrid.h"
-#include "shell/WindowHost.h"
+#include "common/WindowHost.h"
 #include "support/GridCells.h"
 #include "support/MessageRecorder.h"
 #include "support/StatementRecorder.h"

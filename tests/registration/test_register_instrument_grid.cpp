@@ -1,6 +1,6 @@
 // The fee-instrument grid of the registration desk: cell rules, bank codes, reading.
 #include "fixtures/RegisterDeskFixture.h"
-#include "registration/BankCodes.h"
+#include "desk/BankCodes.h"
 #include "registration/InstrumentGrid.h"
 #include "platform/grid/SpreadGrid.h"
 #include <QPushButton>

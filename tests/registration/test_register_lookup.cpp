@@ -4,9 +4,9 @@
 #include "common/WindowConventions.h"
 #include "platform/grid/ImageBox.h"
 #include "platform/grid/SpreadGrid.h"
-#include "registration/PendingList.h"
-#include "registration/PendingListHandOff.h"
-#include "shell/WindowHost.h"
+#include "desk/PendingList.h"
+#include "desk/PendingListHandOff.h"
+#include "common/WindowHost.h"
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>

@@ -1,10 +1,10 @@
 // The menu opens each window kind once, in its window model; child windows get their
 // activation calls from their sub-windows; Exit, closing and Re-Connect.
 #include "shell/MainMenuLayout.h"
-#include "shell/MdiChild.h"
+#include "common/MdiChild.h"
 #include "shell/MdiMainMenu.h"
 #include "shell/MenuDispatch.h"
-#include "shell/WindowHost.h"
+#include "common/WindowHost.h"
 #include "shell/WindowRegistry.h"
 #include "common/RunValues.h"
 #include "support/MessageRecorder.h"

@@ -1,0 +1,93 @@
+#include "DocumentFixture.h"
+#include "../platform/document/ZipEntries.h"
+#include "common/RunValues.h"
+#include "platform/document/OdfCrypto.h"
+#include "platform/document/RecordingOffice.h"
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QtTest>
+
+namespace DocumentFixture {
+
+namespace {
+void writeJpeg(const QString &path, int w, int h, Qt::GlobalColor colour)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QImage img(w, h, QImage::Format_RGB32);
+    img.fill(colour);
+    QVERIFY(img.save(path, "JPG"));
+}
+} // namespace
+
+Folders::Folders()
+{
+    QDir().mkpath(programDir());
+    qputenv("ZORVE_PROGRAM_DIR", programDir().toLocal8Bit());
+    Run().PhotoBaseFolder = photoBase();
+    Run().SubjectCode = QStringLiteral("BTECH");
+    Run().CounsellingType = QStringLiteral("R1");
+    Run().CounsellingDesc = QStringLiteral("First Round");
+    writeLogo();
+    writePhoto(QStringLiteral("photos/123.jpg"));
+}
+
+QString Folders::programDir() const { return m_dir.filePath(QStringLiteral("zorve/bin")); }
+QString Folders::photoBase() const { return m_dir.filePath(QStringLiteral("zorve")); }
+QString Folders::logo() const { return programDir() + QStringLiteral("/ms.jpg"); }
+void Folders::writeLogo() const { writeJpeg(logo(), 230, 70, Qt::darkBlue); }
+void Folders::removeLogo() const { QFile::remove(logo()); }
+void Folders::writePhoto(const QString &relPath) const
+{
+    writeJpeg(photoBase() + QLatin1Char('/') + relPath, 75, 90, Qt::darkGreen);
+}
+void Folders::removeDocumentFolder() const { QDir(programDir() + QStringLiteral("/Document")).removeRecursively(); }
+
+void clearCandidates()
+{
+    Db().execute("delete from student");
+    Db().execute("delete from seatallot");
+    Db().execute("delete from mascategory");
+    Db().execute("insert into mascategory (fcategory, fdescpn) values ('GM', 'General Merit'),"
+                 " ('SC', 'Scheduled Caste')");
+}
+
+void addCandidate(const Candidate &c)
+{
+    Db().execute("insert into student (app_no, fexamregno, frank, fsubcode, fname, fmotname, ffatname, fdob,"
+                 " fgender, fcatcode, fadd1, fpincode, femail, fphone, fmobile, photo_path, fregister, fsuspend)"
+                 " values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                 {c.appNo, c.examRegNo, c.rank, c.course, c.name, c.mother, c.father, c.dob, c.gender, c.category,
+                  c.address, c.pin, c.email, c.phone, c.mobile, c.photo, c.fregister, c.fsuspend});
+}
+
+QString addRegistration(const Candidate &c, const Registration &r)
+{
+    Db().execute("insert into seatallot (fappno, fexamregno, frank, fmainsub, fcountype, fregdate, freguser,"
+                 " fregplace, fregterm, fcanceldate) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                 {c.appNo, c.examRegNo, c.rank, r.mainsub, r.countype, r.date, r.user, r.place, r.terminal,
+                  r.canceldate});
+    return QString::number(Db().lastInsertId());
+}
+
+std::shared_ptr<wp::RecordingOffice> installOffice(bool convertForReal)
+{
+    auto office = std::make_shared<wp::RecordingOffice>();
+    office->setConvertForReal(convertForReal);
+    wp::Office::install(office);
+    return office;
+}
+
+QByteArray savedEntry(const QString &odt, const QString &name)
+{
+    QFile f(odt);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    const QList<ZipEntry> zip = readZip(f.readAll());
+    const ZipEntry *e = findEntry(zip, name);
+    if (!e)
+        return {};
+    return e->method == 8 ? wp::odf::rawInflate(e->stored) : e->stored;
+}
+
+} // namespace DocumentFixture
