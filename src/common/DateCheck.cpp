@@ -25,20 +25,34 @@ int daysInMonth(int month, int year)
     return month == 2 && leap ? 29 : days[month - 1];
 }
 
+struct DayMonthYear {
+    int day, month, year;
+};
+
+DayMonthYear readDate(const QString &text)
+{
+    return {leadingNumber(text.mid(0, 2)), leadingNumber(text.mid(3, 2)), leadingNumber(text.mid(6, 4))};
+}
+
+bool isValid(const DayMonthYear &d)
+{
+    if (d.year <= 1900 || d.month < 1 || d.month > 12)
+        return false;
+    return d.day >= 1 && d.day <= daysInMonth(d.month, d.year);
+}
+
 } // namespace
 
-bool Is_Valid_Date(const QString &text)
-{
-    const int year = leadingNumber(text.mid(6, 4));
-    const int month = leadingNumber(text.mid(3, 2));
-    const int day = leadingNumber(text.mid(0, 2));
-    if (year <= 1900 || month < 1 || month > 12)
-        return false;
-    return day >= 1 && day <= daysInMonth(month, year);
-}
+bool Is_Valid_Date(const QString &text) { return isValid(readDate(text)); }
 
 QString DisplayDateToSql(const QString &d)
 {
+    const DayMonthYear parsed = readDate(d);
+    if (isValid(parsed))
+        return QStringLiteral("%1-%2-%3")
+            .arg(parsed.year, 4, 10, QLatin1Char('0'))
+            .arg(parsed.month, 2, 10, QLatin1Char('0'))
+            .arg(parsed.day, 2, 10, QLatin1Char('0'));
     return d.mid(6, 4) + QLatin1Char('-') + d.mid(3, 2) + QLatin1Char('-') + d.mid(0, 2);
 }
 

@@ -20,6 +20,15 @@ DbConnection &Db()
 {
     if (!g_db)
         throw DbError(0, QStringLiteral("08003"), QStringLiteral("Connection not open"));
+    if (!g_db->isOpen()) {
+        try {
+            EstablishDbConnection();
+        } catch (const DbError &e) {
+            if (e.isLostLink())
+                throw;
+            throw DbError(e.number(), QStringLiteral("08001"), e.description());
+        }
+    }
     return *g_db;
 }
 
@@ -49,11 +58,13 @@ void EstablishDbConnection()
     g_db->open(BuiltInConnectionString());
 }
 
-void Reconnect_Db()
+bool Reconnect_Db()
 {
     try {
         EstablishDbConnection();
+        return true;
     } catch (const DbError &e) {
         StandardErrorBox(e);
+        return false;
     }
 }

@@ -19,7 +19,10 @@ struct RunValues {
 
 RunValues &Run();
 
-// The one database connection of the run (replaced by Reconnect_Db).
+// The one database connection of the run (replaced by Reconnect_Db). A connection
+// known to be lost (a reconnect that failed left it unopened) is opened again here,
+// quietly, so every handler meets a lost link as a reconnect, never as "Connection
+// not open"; when that fails too, the connect error is thrown as a lost link.
 DbConnection &Db();
 bool HasDb();
 // Makes a new connection the run's one; the old one is released, not closed first.
@@ -32,5 +35,5 @@ QString BuiltInConnectionString();
 void EstablishDbConnection();
 
 // Replaces the connection after a lost link. Its own failure is reported by
-// StandardErrorBox and then forgotten: the caller goes on.
-void Reconnect_Db();
+// StandardErrorBox and then forgotten: the caller goes on. True when connected.
+bool Reconnect_Db();

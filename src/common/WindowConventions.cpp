@@ -159,21 +159,34 @@ bool LostFocusGuard::windowIsActive() const
     return false;
 }
 
+// The focus went to the main window holding this window, outside every other child
+// window.
+bool LostFocusGuard::isMainWindowItself(const QWidget *now) const
+{
+    if (now->window() != m_window->window())
+        return false;
+    for (const QWidget *w = now; w; w = w->parentWidget())
+        if (qobject_cast<const QMdiSubWindow *>(w))
+            return w == m_window->parentWidget();
+    return true;
+}
+
 bool LostFocusGuard::passes(QWidget *left, QWidget *now) const
 {
     if (!windowIsActive())
         return false;
-    if (now) {
-        if (m_window->isAncestorOf(now)) {
-            const int from = TabIndex(m_window, left);
-            const int to = TabIndex(m_window, now);
-            if (to >= 0 && from >= 0 && to < from)
-                return false;
-        }
-        if (m_skipTags.contains(Tag(now)))
+    // Focus on nobody: another child window is being activated.
+    if (!now)
+        return false;
+    if (m_window->isAncestorOf(now)) {
+        const int from = TabIndex(m_window, left);
+        const int to = TabIndex(m_window, now);
+        if (to >= 0 && from >= 0 && to < from)
             return false;
+    } else if (!isMainWindowItself(now)) {
+        return false;   // another window took the focus (a menu opened it)
     }
-    return true;
+    return !m_skipTags.contains(Tag(now));
 }
 
 void LostFocusGuard::onFocusChanged(QWidget *old, QWidget *now)

@@ -30,8 +30,10 @@ void SetTag(QWidget *w, const QString &tag);
 int TabIndex(const QWidget *window, const QWidget *control);
 
 // Runs a lookup when the focus leaves one of `boxes`, only while this window (or the
-// main window holding it) is active, only when the focus moves forward in tab order,
-// and not when it moves to a control tagged with one of `skipTags` (SkipLookupTag).
+// main window holding it) is active, only when the focus stays inside this window or
+// goes to the main window itself (not to another window a menu item opened), only
+// when it moves forward in tab order, and not when it moves to a control tagged with
+// one of `skipTags` (SkipLookupTag).
 class LostFocusGuard : public QObject {
     Q_OBJECT
 public:
@@ -48,6 +50,7 @@ public:
 
 private:
     void onFocusChanged(QWidget *old, QWidget *now);
+    bool isMainWindowItself(const QWidget *now) const;
 
     QWidget *m_window;
     QList<QWidget *> m_boxes;

@@ -21,6 +21,11 @@ bool addIfNew(DbConnection &db, const QString &code, const QString &name)
 
 } // namespace BankCodes
 
+QString BankCodeExistsNotice(const QString &code, const QString &storedName)
+{
+    return QStringLiteral("Bank code %1 already exists as %2!!").arg(code, storedName);
+}
+
 BankCellEntry ParseBankCell(const QString &cellText)
 {
     const QString bank = cellText.trimmed();
@@ -47,8 +52,15 @@ BankCellResult ResolveBankCell(DbConnection &db, const QString &cellText)
             return {BankCellResult::Outcome::Replaced, *name};
         return {BankCellResult::Outcome::InvalidCode, {}};
     case BankCellEntry::Kind::NewBank:
-        BankCodes::addIfNew(db, entry.code, entry.name);
-        return {BankCellResult::Outcome::Replaced, entry.name};
+        if (BankCodes::addIfNew(db, entry.code, entry.name))
+            return {BankCellResult::Outcome::Replaced, entry.name, {}};
+        if (const auto stored = BankCodes::bankName(db, entry.code)) {
+            if (*stored == entry.name)
+                return {BankCellResult::Outcome::Replaced, *stored, {}};
+            return {BankCellResult::Outcome::Replaced, *stored, BankCodeExistsNotice(entry.code, *stored)};
+        }
+        // Refused for another reason than its code: the cell keeps what was typed.
+        return {};
     case BankCellEntry::Kind::AsTyped:
         break;
     }

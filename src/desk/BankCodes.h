@@ -31,10 +31,16 @@ struct BankCellEntry {
 BankCellEntry ParseBankCell(const QString &cellText);
 
 // The bank step of a grid: looks up a code or adds a new bank, and says what the cell
-// should show. Database errors are thrown to the caller (its retry handler).
+// should show. A "new" bank whose code is already there is not added: the cell takes
+// the stored name and `notice` tells the operator, so one code never carries two names.
+// Database errors are thrown to the caller (its retry handler).
 struct BankCellResult {
     enum class Outcome { Unchanged, Replaced, InvalidCode };
     Outcome outcome = Outcome::Unchanged;
     QString text;           // the cell's new text when Replaced
+    QString notice;         // to show (warning) when not empty
 };
+
+// The notice for a code that is already in the master under `storedName`.
+QString BankCodeExistsNotice(const QString &code, const QString &storedName);
 BankCellResult ResolveBankCell(DbConnection &db, const QString &cellText);

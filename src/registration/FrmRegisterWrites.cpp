@@ -2,6 +2,7 @@
 #include "candidate/CandidateFlags.h"
 #include "candidate/LiveRow.h"
 #include "common/RunValues.h"
+#include <cmath>
 
 namespace {
 
@@ -37,6 +38,14 @@ QString refusal(const ResultSet &candidate)
 const QString StudentGuard =
     QStringLiteral(" and ifnull(fregister,'') <> 'T' and ifnull(fsuspend,'') <> 'T'");
 
+// A whole amount is bound as a whole number, a fraction as a number with its fraction.
+QVariant AmountParam(double amount)
+{
+    if (amount == std::floor(amount) && std::abs(amount) < 1e15)
+        return qint64(amount);
+    return amount;
+}
+
 void storeInstruments(DbConnection &db, const CandidateKey &key, qint64 queueNumber,
                       const std::vector<Instrument> &instruments)
 {
@@ -53,7 +62,7 @@ void storeInstruments(DbConnection &db, const CandidateKey &key, qint64 queueNum
         const Instrument &in = instruments[i];
         sql += i ? QStringLiteral(", (?, ?, ?, ?, ?, ?, ?, ?)") : QStringLiteral(" (?, ?, ?, ?, ?, ?, ?, ?)");
         params << queueNumber << key.appNo << key.examRegNo << in.type << in.number << in.date << in.bank
-               << in.amount;
+               << AmountParam(in.amount);
     }
     db.execute(sql, params);
 }

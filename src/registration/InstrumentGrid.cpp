@@ -9,6 +9,7 @@
 #include "platform/grid/SpreadGrid.h"
 #include <QDate>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -16,12 +17,13 @@ const QString GridDateFormat = QStringLiteral("dd/MM/yyyy");
 
 QString cell(const SpreadGrid *grid, int col, int row) { return grid->text(col, row).trimmed(); }
 
-// The numeric value of an amount cell; 0 when it holds no number.
-qint64 amountOf(const QString &text)
+// The numeric value of an amount cell; 0 when it holds no number. An amount read back
+// from a DECIMAL column ("2500.00") is as good as one typed ("2500").
+double amountOf(const QString &text)
 {
     bool ok = false;
-    const qint64 n = text.trimmed().toLongLong(&ok);
-    return ok ? n : 0;
+    const double n = text.trimmed().toDouble(&ok);
+    return ok && std::isfinite(n) ? n : 0;
 }
 
 } // namespace
@@ -179,8 +181,11 @@ void InstrumentGrid::leaveBank(int row)
     const bool ok = ReconnectRetry([&] { result = ResolveBankCell(Db(), typed); });
     if (!ok)
         return;   // the cell keeps what was typed
-    if (result.outcome == BankCellResult::Outcome::Replaced)
+    if (result.outcome == BankCellResult::Outcome::Replaced) {
         m_grid->setText(Bank, row, result.text);
+        if (!result.notice.isEmpty())
+            Msg::warn(result.notice);
+    }
     else if (result.outcome == BankCellResult::Outcome::InvalidCode)
         sendBack(Bank, row, InvalidCodeMessage);
 }

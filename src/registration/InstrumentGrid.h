@@ -12,7 +12,7 @@ class SpreadGrid;
 struct Instrument {
     int row = 0;
     QString type, number, date, bank;
-    qint64 amount = 0;
+    double amount = 0;   // the cell's numeric value: "2500", "2500.00" and "2500.5" all count
 };
 
 // Why the instruments cannot be stored, and the cell to put the cursor in.

@@ -1,6 +1,7 @@
 #include "shell/EnterMovesTo.h"
 #include <QKeyEvent>
 #include <QPointer>
+#include <QPushButton>
 #include <QWidget>
 
 namespace {
@@ -23,4 +24,10 @@ private:
 };
 } // namespace
 
-void EnterMovesTo(QWidget *from, QWidget *to) { from->installEventFilter(new EnterFilter(from, to)); }
+void EnterMovesTo(QWidget *from, QWidget *to)
+{
+    from->installEventFilter(new EnterFilter(from, to));
+    // A chain that ends on a button: Enter there presses it.
+    if (auto *button = qobject_cast<QPushButton *>(to))
+        button->setAutoDefault(true);
+}

@@ -149,7 +149,7 @@ void FrmUsers::loadUser()
 {
     try {
         const ResultSet user = Db().query(
-            QStringLiteral("select * from masuser where fusername = ?"), {text0->text()});
+            QStringLiteral("select * from masuser where fusername = ?"), {TrimBlanks(text0->text())});
         if (user.isEmpty()) {
             AddItems();
             return;
@@ -179,12 +179,18 @@ void FrmUsers::onNodeChanged(QTreeWidgetItem *node)
 void FrmUsers::save()
 {
     const QString permission = PermissionTree::permissionString(tvwoptions);
+    // One trimmed name for the lookup, the update and the insert.
     const QString name = TrimBlanks(text0->text());
     const QString section = TrimBlanks(text6->text());
+    if (name.isEmpty()) {
+        Msg::warn(UserNameMissing);
+        text0->setFocus();
+        return;
+    }
     try {
         Transaction step(Db());
         const bool exists = !Db().query(QStringLiteral("select * from masuser where fusername = ?"),
-                                        {text0->text()})
+                                        {name})
                                  .isEmpty();
         if (exists) {
             Db().execute(QStringLiteral("update masuser set fpermission = ?, fsection = ? where fusername = ?"),

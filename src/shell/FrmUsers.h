@@ -31,3 +31,6 @@ private:
 
     bool m_settingTicks = false;
 };
+
+// Save refuses a user without a name.
+inline const QString UserNameMissing = QStringLiteral("User ID should be entered");

@@ -215,8 +215,9 @@ void MdiMainMenu::closeEvent(QCloseEvent *event)
 void MdiMainMenu::reconnect()
 {
     try {
-        Reconnect_Db();   // reports its own failure; the message follows in every case
-        Msg::info(QStringLiteral("Connected!!"));
+        // A failed reconnect has shown its error: "Connected!!" only when it connected.
+        if (Reconnect_Db())
+            Msg::info(QStringLiteral("Connected!!"));
     } catch (const std::exception &e) {
         FatalAndEnd(e);
     }

@@ -75,7 +75,7 @@ QWidget *MenuDispatch::load(const QString &kind)
     if (!w)
         return nullptr;
     m_instances.insert(kind, w);
-    if (found->model == WindowModel::Child) {
+    if (WindowModelOf(kind) == WindowModel::Child) {
         // The window's own title-bar hints (for example no control box) carry over.
         const Qt::WindowFlags hints = w->windowFlags() & ~Qt::WindowType_Mask;
         QMdiSubWindow *sub = m_area->addSubWindow(w, hints ? (Qt::SubWindow | hints) : Qt::WindowFlags());
@@ -108,9 +108,10 @@ QWidget *MenuDispatch::open(const QString &kind)
     const auto found = WindowRegistry::find(kind);
     if (!found)
         return nullptr;   // not built into this program: the item opens nothing
-    if (found->model == WindowModel::Child)
+    const WindowModel model = WindowModelOf(kind);
+    if (model == WindowModel::Child)
         return showChild(kind);
-    showModal(kind, found->model == WindowModel::ModalEndsProgram);
+    showModal(kind, model == WindowModel::ModalEndsProgram);
     return nullptr;
 }
 

@@ -11,9 +11,7 @@ namespace WindowRegistry {
 
 // The windows the menu opens: one line per window kind. A desk folder adds its
 // window here (and its header above); nothing else changes. The kinds the menu names
-// are in MainMenuLayout.cpp; frmseatsearch, frmdisplay4 and frmdisplay5 are Modal,
-// frmdisplay1 and frmdisplay2 ModalEndsProgram, every other kind a Child, e.g.
-//     add(QStringLiteral("frmregister"), WindowModel::Child, [] { return new FrmRegister; });
+// are in MainMenuLayout.cpp; how each is shown is in WindowModes.cpp.
 void registerProgramWindows()
 {
     add(QStringLiteral("frmpasswd"), WindowModel::Child, [] { return new FrmPasswd; });
@@ -32,9 +30,16 @@ QHash<QString, Kind> &kinds()
 }
 } // namespace
 
+void add(const QString &name, Factory create)
+{
+    kinds().insert(name, Kind{name, WindowModelOf(name), std::move(create)});
+}
+
 void add(const QString &name, WindowModel model, Factory create)
 {
-    kinds().insert(name, Kind{name, model, std::move(create)});
+    if (model != WindowModelOf(name))
+        qFatal("Window %s registered with a mode other than its own", qPrintable(name));
+    add(name, std::move(create));
 }
 
 void remove(const QString &name) { kinds().remove(name); }

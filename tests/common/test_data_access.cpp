@@ -161,13 +161,48 @@ private slots:
     {
         const QByteArray saved = qgetenv("ZORVE_DB_SERVER");
         qputenv("ZORVE_DB_SERVER", "127.0.0.1:1");
-        Reconnect_Db();
-        qputenv("ZORVE_DB_SERVER", saved);
+        QVERIFY(!Reconnect_Db());
         QCOMPARE(msgs->boxes.size(), 1);
         QCOMPARE(msgs->boxes[0].icon, Msg::Icon::Warning);
         QVERIFY(msgs->lastText().contains("2002") || msgs->lastText().contains("2003"));
         QVERIFY(HasDb());
-        QVERIFY_THROWS_EXCEPTION(DbError, Db().query("select 1"));
+        // Still unreachable: the next use meets a lost link, which the handlers retry.
+        try {
+            Db();
+            QFAIL("an unreachable server gave a connection");
+        } catch (const DbError &e) {
+            QVERIFY2(e.isLostLink(), qPrintable(e.description()));
+        }
+        qputenv("ZORVE_DB_SERVER", saved);
+        QCOMPARE(msgs->boxes.size(), 1);
+    }
+
+    // A connection known to be lost is opened again by the next handler, quietly,
+    // whether or not that handler retries lost links.
+    void connectionLeftUnopenedIsReopenedByTheNextHandler_data()
+    {
+        QTest::addColumn<bool>("retrying");
+        QTest::newRow("ReportErrors") << false;
+        QTest::newRow("ReconnectRetry") << true;
+    }
+    void connectionLeftUnopenedIsReopenedByTheNextHandler()
+    {
+        QFETCH(bool, retrying);
+        const QByteArray saved = qgetenv("ZORVE_DB_SERVER");
+        qputenv("ZORVE_DB_SERVER", "127.0.0.1:1");
+        QVERIFY(!Reconnect_Db());
+        qputenv("ZORVE_DB_SERVER", saved);
+        msgs->clear();
+        int runs = 0;
+        QString read;
+        auto work = [&] {
+            ++runs;
+            read = Db().query("select 'up' as state").text("state");
+        };
+        QVERIFY(retrying ? ReconnectRetry(work) : ReportErrors(work));
+        QCOMPARE(runs, 1);
+        QCOMPARE(read, QString("up"));
+        QVERIFY2(msgs->boxes.isEmpty(), qPrintable(msgs->texts().join('|')));
     }
 };
 

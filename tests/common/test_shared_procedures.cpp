@@ -17,6 +17,8 @@
 #include <QTreeWidget>
 #include <QtTest>
 
+Q_DECLARE_METATYPE(NetworkAdapter)
+
 class TestSharedProcedures : public QObject {
     Q_OBJECT
 private slots:
@@ -155,6 +157,31 @@ private slots:
         if (id.isEmpty())
             QSKIP("no network adapter with a hardware address here");
         QVERIFY(QRegularExpression("^([0-9A-F]{2}:)+[0-9A-F]{2}$").match(id).hasMatch());
+    }
+
+    // A network card is preferred to a virtual interface with a lower index (ifb0's
+    // address is random at each boot); without a card the lowest index counts.
+    void clientIdPrefersANetworkCard_data()
+    {
+        QTest::addColumn<QList<NetworkAdapter>>("adapters");
+        QTest::addColumn<QString>("id");
+        const NetworkAdapter lo{"lo", 1, "00:00:00:00:00:00", true, false};
+        const NetworkAdapter ifb{"ifb0", 2, "9a:11:22:33:44:55", false, false};
+        const NetworkAdapter eth{"enp3s0", 5, "3c:52:82:aa:bb:cc", false, true};
+        const NetworkAdapter wifi{"wlp2s0", 4, "a4:c3:f0:01:02:03", false, true};
+        const NetworkAdapter bridge{"br0", 3, "02:42:ac:11:00:02", false, false};
+        QTest::newRow("card after a virtual one") << QList<NetworkAdapter>{lo, ifb, eth} << "3C:52:82:AA:BB:CC";
+        QTest::newRow("two cards: lower index") << QList<NetworkAdapter>{eth, ifb, wifi} << "A4:C3:F0:01:02:03";
+        QTest::newRow("virtual only: lower index") << QList<NetworkAdapter>{lo, bridge, ifb} << "9A:11:22:33:44:55";
+        QTest::newRow("loopback only") << QList<NetworkAdapter>{lo} << "";
+        QTest::newRow("card without an address") << QList<NetworkAdapter>{{"eth0", 2, "", false, true}, ifb}
+                                                 << "9A:11:22:33:44:55";
+    }
+    void clientIdPrefersANetworkCard()
+    {
+        QFETCH(QList<NetworkAdapter>, adapters);
+        QFETCH(QString, id);
+        QCOMPARE(ChooseClientId(adapters), id);
     }
 };
 

@@ -179,8 +179,12 @@ private slots:
         QTest::newRow("known code, small letters") << "can" << "CANARA BANK" << "" << "CAN" << "CANARA BANK";
         QTest::newRow("unknown code") << "XYZ" << "XYZ" << "Invalid Code" << "XYZ" << "";
         QTest::newRow("new bank added") << "ABC-ABC BANK" << "ABC BANK" << "" << "ABC" << "ABC BANK";
-        QTest::newRow("known code with a name: not added again")
-            << "SBI-SOME OTHER BANK" << "SOME OTHER BANK" << "" << "SBI" << "STATE BANK OF INDIA";
+        // One code, one name: the stored name is used and the operator is told.
+        QTest::newRow("known code with another name: the stored name")
+            << "SBI-SOME OTHER BANK" << "STATE BANK OF INDIA" << BankCodeExistsNotice("SBI", "STATE BANK OF INDIA")
+            << "SBI" << "STATE BANK OF INDIA";
+        QTest::newRow("known code with its own name")
+            << "SBI-STATE BANK OF INDIA" << "STATE BANK OF INDIA" << "" << "SBI" << "STATE BANK OF INDIA";
         QTest::newRow("four letters and a name stay") << "ABCD BANK" << "ABCD BANK" << "" << "ABC" << "";
         QTest::newRow("code and hyphen without a name stay") << "ABC-" << "ABC-" << "" << "ABC" << "";
         QTest::newRow("full name as typed") << "HDFC BANK LTD" << "HDFC BANK LTD" << "" << "HDF" << "";
@@ -197,7 +201,8 @@ private slots:
         d.typeCell(4, 1, typed);
         QCOMPARE(d.w->spread->text(4, 1), shown);
         QCOMPARE(d.msgs->texts(), message.isEmpty() ? QStringList() : QStringList{message});
-        QCOMPARE(d.w->spread->activeCol(), message.isEmpty() ? 5 : 4);
+        // Only an unknown code sends the cursor back.
+        QCOMPARE(d.w->spread->activeCol(), message == InstrumentGrid::InvalidCodeMessage ? 4 : 5);
         QCOMPARE(value("select fbankname from masbank where fbankcode = ?", {code}).toString(), storedName);
     }
 

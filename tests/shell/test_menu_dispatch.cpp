@@ -49,15 +49,7 @@ private:
     QString m_kind;
 };
 
-WindowModel modelOf(const QString &kind)
-{
-    if (kind == "frmdisplay1" || kind == "frmdisplay2")
-        return WindowModel::ModalEndsProgram;
-    if (kind == "frmseatsearch" || kind == "frmdisplay4" || kind == "frmdisplay5")
-        return WindowModel::Modal;
-    return WindowModel::Child;
-}
-
+// Every kind the menu names, registered with a stand-in window of its own mode.
 void registerTestWindows()
 {
     WindowRegistry::clear();
@@ -65,9 +57,8 @@ void registerTestWindows()
         if (e.window.isEmpty())
             continue;
         const QString kind = e.window;
-        const WindowModel model = modelOf(kind);
-        WindowRegistry::add(kind, model, [kind, model]() -> QWidget * {
-            if (model == WindowModel::Child)
+        WindowRegistry::add(kind, [kind]() -> QWidget * {
+            if (WindowModelOf(kind) == WindowModel::Child)
                 return new TestChild(kind);
             return new TestModal(kind);
         });
@@ -125,7 +116,7 @@ private slots:
         main.control(item)->trigger();
         main.control(item)->trigger();
         QCoreApplication::processEvents();
-        const WindowModel model = modelOf(kind);
+        const WindowModel model = WindowModelOf(kind);
         if (model == WindowModel::Child) {
             QCOMPARE(created.value(kind), 1);
             QCOMPARE(subWindowsHolding(main.area(), kind), 1);
@@ -140,6 +131,28 @@ private slots:
             QCOMPARE(rec->ended, model == WindowModel::ModalEndsProgram ? 2 : 0);
         }
         QVERIFY(rec->boxes.isEmpty());
+    }
+
+    // The seat search and the boards are modal, two boards end the program; the
+    // program's own registrations agree with that one table.
+    void windowModesAreOneTable()
+    {
+        const QHash<QString, WindowModel> modal{{"frmseatsearch", WindowModel::Modal},
+                                                {"frmdisplay4", WindowModel::Modal},
+                                                {"frmdisplay5", WindowModel::Modal},
+                                                {"frmdisplay1", WindowModel::ModalEndsProgram},
+                                                {"frmdisplay2", WindowModel::ModalEndsProgram}};
+        for (const MenuEntry &e : MainMenuLayout()) {
+            if (e.window.isEmpty())
+                continue;
+            QCOMPARE(int(WindowModelOf(e.window)), int(modal.value(e.window, WindowModel::Child)));
+        }
+        WindowRegistry::clear();
+        WindowRegistry::registerProgramWindows();
+        for (const MenuEntry &e : MainMenuLayout())
+            if (const auto kind = WindowRegistry::find(e.window))
+                QCOMPARE(int(kind->model), int(WindowModelOf(e.window)));
+        QCOMPARE(int(WindowRegistry::find("frmregister")->model), int(WindowModel::Child));
     }
 
     void administratorItemsDoNothingForOthers()
@@ -293,19 +306,24 @@ private slots:
         QCOMPARE(rec->ended, 1);
     }
 
-    void reconnectReportsThenSaysConnected()
+    void reconnectSaysConnectedOnlyWhenConnected()
     {
         const QByteArray saved = qgetenv("ZORVE_DB_SERVER");
         qputenv("ZORVE_DB_SERVER", "127.0.0.1:1");
         MdiMainMenu main;
         main.control("mnuconnect")->trigger();
         qputenv("ZORVE_DB_SERVER", saved);
-        QCOMPARE(rec->boxes.size(), 2);
+        // The failure alone: no "Connected!!" after it.
+        QCOMPARE(rec->boxes.size(), 1);
         QCOMPARE(rec->boxes[0].icon, Msg::Icon::Warning);
         QVERIFY(rec->boxes[0].text.endsWith(" 2002"));
-        QCOMPARE(rec->boxes[1].text, QString("Connected!!"));
-        QCOMPARE(rec->boxes[1].icon, Msg::Icon::Information);
         QCOMPARE(rec->ended, 0);
+
+        rec->clear();
+        main.control("mnuconnect")->trigger();
+        QCOMPARE(rec->texts(), QStringList{"Connected!!"});
+        QCOMPARE(rec->boxes[0].icon, Msg::Icon::Information);
+        QVERIFY(Db().isOpen());
     }
 };
 

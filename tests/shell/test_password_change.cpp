@@ -153,6 +153,22 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), w.cmdok);
     }
 
+    // Keyboard only: Enter walks to OK and then presses it.
+    void enterOnOkChangesThePassword()
+    {
+        FrmPasswd w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        type(w, "abc", "xyz", "xyz");
+        w.text[2]->setFocus();
+        QTest::keyClick(w.text[2], Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), w.cmdok);
+        const QString before = stored("CLERK");
+        QTest::keyClick(w.cmdok, Qt::Key_Return);
+        QVERIFY(stored("CLERK") != before);
+        QCOMPARE(rec->texts(), QStringList{"Password has been changed Successfully"});
+    }
+
     void databaseErrorIsReported()
     {
         DbConnection::setStatementHook([](const QString &sql) {

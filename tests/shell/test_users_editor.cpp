@@ -224,17 +224,53 @@ private slots:
         QCOMPARE(value("select fsection from masuser where fusername = ?", {"D'SOUZA"}).toString(), QString("A'B"));
     }
 
+    void blankNameIsRefused_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("empty") << "";
+        QTest::newRow("blanks") << "   ";
+    }
+    void blankNameIsRefused()
+    {
+        QFETCH(QString, typed);
+        FrmUsers w;
+        w.text0->setText(typed);
+        w.text6->setText("SEC");
+        w.save();
+        QCOMPARE(rec->texts(), QStringList{UserNameMissing});
+        QCOMPARE(rec->boxes[0].icon, Msg::Icon::Warning);
+        QCOMPARE(TestDb::count("select count(*) from masuser"), 2);
+        QCOMPARE(TestDb::count("select count(*) from masuser where trim(fusername) = ''"), 0);
+    }
+
+    // The name is trimmed once: " CLERK " finds, updates CLERK and inserts nobody.
+    void nameWithBlanksUpdatesTheUserItNames()
+    {
+        FrmUsers w;
+        w.text0->setText(" CLERK ");
+        w.text6->setText("NEWSEC");
+        w.save();
+        QVERIFY2(rec->boxes.isEmpty(), qPrintable(rec->texts().join('|')));
+        QCOMPARE(TestDb::count("select count(*) from masuser"), 2);
+        QCOMPARE(value("select fsection from masuser where fusername = 'CLERK'").toString(), QString("NEWSEC"));
+    }
+
     void saveErrorIsReportedAndChangesNothing()
     {
-        // A leading blank finds no user, so the insert meets the existing CLERK.
+        DbConnection::setStatementHook([](const QString &sql) {
+            if (sql.startsWith("update masuser"))
+                throw DbError(1205, "HY000", "Lock wait timeout exceeded");
+        });
         FrmUsers w;
-        w.text0->setText(" CLERK");
+        w.text0->setText("CLERK");
+        w.text6->setText("OTHER");
         w.save();
+        DbConnection::setStatementHook({});
         QCOMPARE(rec->boxes.size(), 1);
         QCOMPARE(rec->boxes[0].icon, Msg::Icon::Warning);
-        QVERIFY(rec->boxes[0].text.endsWith(" 1062"));
-        QCOMPARE(value("select fpermission from masuser where fusername = 'CLERK'").toString(), QString("N2*N21*"));
-        QCOMPARE(w.text0->text(), QString(" CLERK"));
+        QVERIFY(rec->boxes[0].text.endsWith(" 1205"));
+        QCOMPARE(value("select fsection from masuser where fusername = 'CLERK'").toString(), QString("COUNTER"));
+        QCOMPARE(w.text0->text(), QString("CLERK"));
     }
 
     void activationFillsTheNameList()
