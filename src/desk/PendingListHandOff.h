@@ -11,9 +11,9 @@ class SpreadGrid;
 // (column 2) of grid row `row` as shown, untrimmed, joined by ","; `extraParts` are
 // appended the same way (the registration list adds its scheduled from-rank and
 // to-rank). The desk is then shown as the menu shows it, loaded first when needed,
-// and becomes the active child window; the list stays open. The desk reads the tag
-// on each activation, splits it at "," and runs its candidate lookup. The list never
-// clears the tag. Returns the desk, or nullptr when the program has no such window.
+// and becomes the active child window; the list stays open. The desk's next activation
+// splits the tag at "," and runs its candidate lookup; the registration and verification
+// desks then empty it, so a later activation keeps what the operator typed. Returns the desk, or nullptr when the program has no such window.
 QWidget *PendingListHandOff(const SpreadGrid *grid, int row, const QString &deskKind,
                             const QStringList &extraParts = {});
 

@@ -4,6 +4,7 @@
 #include "registration/FrmRegisterLookup.h"
 #include "registration/FrmRegisterWrites.h"
 #include "desk/GreenFrame.h"
+#include "desk/PendingListBoxes.h"
 #include "registration/InstrumentGrid.h"
 #include "registration/RegistrationFormDocument.h"
 #include "common/AdminOverride.h"
@@ -81,7 +82,7 @@ void FrmRegister::buildControls()
         // limit holds typing back only: a shown value is never cut ("Transgender").
         const bool input = b.index == 0 || b.index == 1;
         if (input && b.maxLength > 0)
-            box->setMaxLength(b.maxLength);
+            LimitTypedLength(box, b.maxLength);
         Look::setInputBackground(box);
         box->setEnabled(input);
         text[b.index] = box;
@@ -154,6 +155,8 @@ void FrmRegister::buildControls()
         cmd[i]->setPalette(p);
         buttons->addWidget(cmd[i]);
         connect(cmd[i], &QPushButton::clicked, this, [this, i] { cmd_Click(i); });
+        // The Enter chain ends on Register (or Clear): Enter there presses it.
+        cmd[i]->setAutoDefault(i < 2);
     }
 
     auto *left = new QVBoxLayout;
@@ -255,7 +258,9 @@ void FrmRegister::activated()
         text[0]->setFocus();
         return;
     }
-    // "DAVRO Id.,application number,from-rank,to-rank" from the registration pending list.
+    // "DAVRO Id.,application number,from-rank,to-rank" from the registration pending list,
+    // used once: a later activation keeps what the operator has typed since.
+    SetTag(this, {});
     const QStringList parts = tag.split(QLatin1Char(','));
     text[0]->setText(parts.value(1));
     text[1]->setText(parts.value(0));

@@ -21,8 +21,8 @@ class SpreadGrid;
 // registers, flags or (ADMIN) resets him.
 //
 // The registration pending list hands a candidate over through the window's tag:
-// "DAVRO Id.,application number,from-rank,to-rank". Every activation looks him up
-// again; the tag is never cleared here.
+// "DAVRO Id.,application number,from-rank,to-rank". The activation that finds the tag
+// looks him up and empties it, so switching away and back keeps what is on the desk.
 class FrmRegister : public QWidget, public MdiChild {
     Q_OBJECT
 public:

@@ -100,9 +100,12 @@ RegisterOutcome RegisterCandidate(DbConnection &db, const RegisterRequest &reque
     QString sql = QStringLiteral("update student set fregister = 'T', fflag = null where 1 = 1");
     sql += StudentKeyCondition(key, params) + StudentGuard;
     if (db.execute(sql, params) == 0) {
-        // Another counter registered (or suspended) him since the re-read.
+        // Another counter registered or suspended him since the re-read: say which.
         out.kind = RegisterOutcome::Kind::Refused;
-        out.message = RegisterText::AlreadyRegistered;
+        const ResultSet now = rereadCandidate(db, request);
+        out.message = now.isEmpty() ? QString() : refusal(now);
+        if (out.message.isEmpty())
+            out.message = RegisterText::AlreadyRegistered;
         return out;
     }
     db.execute(QStringLiteral("insert into seatallot(fappno, fexamregno, frank, fmainsub, fregdate, freguser,"

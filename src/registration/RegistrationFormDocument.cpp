@@ -1,4 +1,5 @@
 #include "registration/RegistrationFormDocument.h"
+#include "candidate/LiveRow.h"
 #include "common/RunValues.h"
 #include "documents/CandidateDocumentFormat.h"
 #include <QDateTime>
@@ -30,19 +31,22 @@ CandidateDocumentChoices registrationFormChoices()
 
 RegistrationFormDocument::RegistrationFormDocument() : CandidateDocument(registrationFormChoices()) {}
 
-// Every registration row of the candidate in this counselling type and course,
-// closed ones included, while he is registered and not suspended.
+// The candidate's live registration in this counselling type and course, while he is
+// registered and not suspended. A row closed by a reset had its form printed while it
+// was live; the form now is that of the registration that stands.
 ResultSet RegistrationFormDocument::documentQuery(const CandidateKey &key)
 {
-    return Db().query(
-        QStringLiteral("Select student.*, seatallot.fregcode, seatallot.fregdate, seatallot.freguser,"
-                       " seatallot.fregterm, seatallot.fregplace"
-                       " from student, seatallot where student.app_no = seatallot.fappno"
-                       " and student.fexamregno = seatallot.fexamregno"
-                       " and seatallot.fcountype = ? and seatallot.fmainsub = ?"
-                       " and student.app_no = ? and student.fexamregno = ?"
-                       " and fregister = 'T' and ifnull(fsuspend,'') <> 'T' order by student.frank"),
-        {::Run().CounsellingType, ::Run().SubjectCode, key.appNo, key.examRegNo});
+    DbParams params{key.appNo, key.examRegNo};
+    QString sql = QStringLiteral("Select student.*, seatallot.fregcode, seatallot.fregdate, seatallot.freguser,"
+                                 " seatallot.fregterm, seatallot.fregplace"
+                                 " from student, seatallot where student.app_no = seatallot.fappno"
+                                 " and student.fexamregno = seatallot.fexamregno"
+                                 " and student.app_no = ? and student.fexamregno = ?"
+                                 " and fregister = 'T' and ifnull(fsuspend,'') <> 'T'");
+    sql += LiveRowConditions(LiveRowFilter::CounsellingType | LiveRowFilter::Course, params,
+                             QStringLiteral("seatallot"));
+    sql += QStringLiteral(" order by seatallot.fregcode desc");
+    return Db().query(sql, params);
 }
 
 void RegistrationFormDocument::buildBody(Document &doc, const ResultSet &row)

@@ -1,6 +1,7 @@
 #include "verification/FrmVerify.h"
 #include "common/ClearSpread.h"
 #include "common/WindowConventions.h"
+#include "desk/PendingListBoxes.h"
 #include "common/WindowLook.h"
 #include "platform/grid/ImageBox.h"
 #include "platform/grid/MaskedDateEdit.h"
@@ -32,7 +33,8 @@ QLineEdit *box(QWidget *parent, int index, int maxLength)
 {
     auto *b = new QLineEdit(parent);
     b->setObjectName(QStringLiteral("text(%1)").arg(index));
-    b->setMaxLength(maxLength);
+    // Typing is limited; a value the lookup or a hand-off puts there stays whole.
+    LimitTypedLength(b, maxLength);
     Look::setInputBackground(b);
     return b;
 }

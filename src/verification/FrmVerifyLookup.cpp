@@ -42,19 +42,25 @@ void FrmVerify::activated()
     const QString tag = Tag(this);
     const bool handedOver = !tag.trimmed().isEmpty();
     if (handedOver) {
-        // "<DAVRO Id.>,<application number>" from the pending list.
+        // "<DAVRO Id.>,<application number>" from the pending list, used once: a later
+        // activation keeps the corrections typed since.
+        SetTag(this, {});
         const QStringList parts = tag.split(QLatin1Char(','));
         text[0]->setText(parts.value(1));
         text[1]->setText(parts.value(0));
     }
+    // The lists are read afresh; a choice already made stays.
+    const QString gender = cmb[1]->currentText();
+    const QString category = cmb[0]->currentText();
     cmb[1]->clear();
     cmb[1]->addItems(Genders);
-    cmb[1]->setCurrentIndex(-1);
+    selectExactly(cmb[1], gender);
 
     bool categoriesRead = false;
     ReconnectRetry([&] { categoriesRead = readCategories(); });
     if (!categoriesRead)
         return;
+    selectExactly(cmb[0], category);
     if (handedOver) {
         text[1]->setFocus();
         m_busy = false;

@@ -38,7 +38,7 @@ void FrmVerify::submit()
 {
     if (!checkWindow())
         return;
-    ReconnectRetry([this] { saveVerification(); });
+    saveVerification();
 }
 
 bool FrmVerify::checkWindow()
@@ -77,40 +77,9 @@ bool FrmVerify::checkWindow()
 // From the re-read on: a lost link reruns all of it.
 void FrmVerify::saveVerification()
 {
-    const CandidateKey key{text[0]->text(), text[1]->text()};
-    ResultSet rs = ReadCandidateForSubmit(Db(), key);
-    if (rs.isEmpty()) {
-        Msg::info(QStringLiteral("Invalid Application / Register number."), QStringLiteral("Caution"));
-        text[0]->setFocus();
-        return;
-    }
-    if (!FlagSet(rs.text("fregister"))) {
-        Msg::warn(QStringLiteral("Registration is not done!!"));
-        clearForNextCandidate();
-        return;
-    }
-    // A suspended candidate's details would be skipped while his row was stamped.
-    if (FlagSet(rs.text("fsuspend"))) {
-        Msg::warn(QStringLiteral("Seat selection is suspended for the candidate!!"));
-        clearForNextCandidate();
-        return;
-    }
-    if (StepDone(rs.text("fallotdate"))) {
-        Msg::warn(QStringLiteral("Seat allottment is already done!!"));
-        if (!AdminOverride()) {
-            clearForNextCandidate();
-            return;
-        }
-    }
-    if (StepDone(rs.text("frecdate"))) {
-        Msg::warn(QStringLiteral("Fee already received!!"));
-        if (!AdminOverride()) {
-            clearForNextCandidate();
-            return;
-        }
-    }
-
-    VerificationCorrections c;
+    VerificationRequest request;
+    request.key = {text[0]->text(), text[1]->text()};
+    VerificationCorrections &c = request.corrections;
     c.name = text[2]->text();
     c.gender = cmb[1]->currentText();
     c.father = text[4]->text();
@@ -122,16 +91,39 @@ void FrmVerify::saveVerification()
     c.studentEmail = text[7]->text().trimmed();
     c.fatherMobile = text[6]->text().trimmed();
     c.studentMobile = text[9]->text().trimmed();
-    QList<ChecklistEntry> checklist;
     for (int row = 1; row <= spread->dataRowCnt(); ++row)
-        checklist.append({spread->text(1, row).trimmed(), spread->text(3, row).trimmed(),
-                          spread->text(4, row).trimmed()});
-    const bool verified = chk[9]->isChecked();
-    WriteVerification(Db(), key, c, verified, checklist);
+        request.checklist.append({spread->text(1, row).trimmed(), spread->text(3, row).trimmed(),
+                                  spread->text(4, row).trimmed()});
+    request.verified = chk[9]->isChecked();
+    request.adminOverride = AdminOverride();
 
-    if (verified)
-        Msg::info(QStringLiteral("Verification Completed!!. Proceed for Seat Allotment"));
-    else
-        Msg::info(QStringLiteral("Details saved. The candidate is not marked as verified."));
+    VerificationOutcome outcome;
+    const bool ok = ReconnectRetry([&] { outcome = SubmitVerification(Db(), request); });
+    if (!ok)
+        return;
+    for (const QString &warning : outcome.warnings)
+        Msg::warn(warning);
+    using Kind = VerificationOutcome::Kind;
+    switch (outcome.kind) {
+    case Kind::NotFound:
+        Msg::info(QStringLiteral("Invalid Application / Register number."), QStringLiteral("Caution"));
+        text[0]->setFocus();
+        return;
+    case Kind::NotRegistered:
+        Msg::warn(QStringLiteral("Registration is not done!!"));
+        break;
+    case Kind::Suspended:
+        Msg::warn(QStringLiteral("Seat selection is suspended for the candidate!!"));
+        break;
+    case Kind::Refused:
+        break;
+    case Kind::Saved:
+        // Worded from what is stored: an earlier verification stays.
+        if (outcome.storedVerified)
+            Msg::info(QStringLiteral("Verification Completed!!. Proceed for Seat Allotment"));
+        else
+            Msg::info(QStringLiteral("Details saved. The candidate is not marked as verified."));
+        break;
+    }
     clearForNextCandidate();
 }

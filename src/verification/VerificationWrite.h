@@ -3,6 +3,7 @@
 #include "candidate/CandidateKey.h"
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 // What the verification desk saves for a candidate, ready for the statements.
 struct VerificationCorrections {
@@ -22,9 +23,32 @@ struct ChecklistEntry {
     QString code, status, remarks;
 };
 
-// The verification submit's writes, in one transaction: the corrections on the
-// registered, unsuspended candidate; when `verified`, the student's flag and the
-// VerificationStamp (only on a live row of the run's counselling type that has none
-// yet); then the candidate's whole checklist replaced by `checklist`.
-void WriteVerification(DbConnection &db, const CandidateKey &key, const VerificationCorrections &c,
-                       bool verified, const QList<ChecklistEntry> &checklist);
+struct VerificationRequest {
+    CandidateKey key;                  // the two key boxes as they stand
+    VerificationCorrections corrections;
+    bool verified = false;             // "&Verified" ticked
+    QList<ChecklistEntry> checklist;
+    bool adminOverride = false;        // ADMIN may save after allotment or fee
+};
+
+struct VerificationOutcome {
+    enum class Kind {
+        NotFound,        // no live registration of his here (also: closed meanwhile)
+        NotRegistered,
+        Suspended,       // also when suspended between the re-read and the writes
+        Refused,         // allotted or paid, for every user but ADMIN (warnings say which)
+        Saved,
+    };
+    Kind kind = Kind::NotFound;
+    QStringList warnings;         // shown before the outcome: allotted, fee received
+    bool storedVerified = false;  // Saved: the candidate is verified as stored now
+};
+
+// The verification submit, in one transaction: the re-read and its refusals, the
+// corrections on the registered, unsuspended candidate; when `verified`, the student's
+// flag and the VerificationStamp (only on a live row of the run's counselling type
+// that has none yet, and only while the candidate is registered and not suspended);
+// then the candidate's whole checklist replaced. The guarded writes decide: when the
+// candidate was suspended, or his registration closed, after the re-read, the step
+// rolls back and says so. The outcome words what is stored afterwards.
+VerificationOutcome SubmitVerification(DbConnection &db, const VerificationRequest &request);

@@ -1,4 +1,5 @@
 #include "verification/VerifyQueries.h"
+#include "candidate/CategoryOrder.h"
 #include "candidate/LiveRow.h"
 
 namespace {
@@ -17,7 +18,8 @@ QString candidateConditions(DbParams &params)
 
 ResultSet ReadDeskCategories(DbConnection &db)
 {
-    return db.query(QStringLiteral("Select * from mascategory where fcategory <> 'SC' order by forder"));
+    return db.query(QStringLiteral("Select * from mascategory c where c.fcategory <> 'SC' order by ")
+                    + CategoryOrderSql(QStringLiteral("c")) + QStringLiteral(", c.fcategory"));
 }
 
 ResultSet ReadVerifyCandidate(DbConnection &db, const CandidateKey &typed)

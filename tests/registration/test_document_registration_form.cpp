@@ -281,30 +281,23 @@ private slots:
         QCOMPARE(lines[7], QString("Full Postal Address\t: 12 MG ROAD, ZORURURUR"));
     }
 
-    void registeredAgainAfterResetGivesTwoForms()
+    // Registered again after a reset: the form is that of the live registration only
+    // (the closed row's form was printed while it was live).
+    void registeredAgainAfterResetGivesTheLiveForm()
     {
         addCandidate({});
         Registration closed;
         closed.date = "2025-05-30 09:15:00";
         closed.canceldate = "2025-05-31 11:00:00";
         closed.terminal = "T01";
-        const QString oldQueue = addRegistration({}, closed);
+        addRegistration({}, closed);
         const QString newQueue = addRegistration({});
         auto docs = view();
-        QCOMPARE(docs.size(), size_t(2));
-        QStringList queues, stamps;
-        for (const auto &d : docs) {
-            queues << d.document.lines(Story::Body)[1];
-            stamps << d.document.lines(Story::Footer).last();
-            QCOMPARE(d.document.lines(Story::Body)[0], QString("REGISTRATION FORM (First Round)"));
-        }
-        queues.sort();
-        QCOMPARE(queues, QStringList({"Queue No. " + oldQueue + ", Place : Zorururur",
-                                      "Queue No. " + newQueue + ", Place : Zorururur"}));
-        QVERIFY(stamps.join('|').contains("Date : 30/05/2025 09:15:00 AM, User : OPER1, Place : ZORURURUR, Comp. : T01"));
-        QVERIFY(stamps.join('|').contains("Date : 01/06/2025 02:05:09 PM"));
-        // both shown in the word processor
-        QCOMPARE(m_office->opened.size(), 2);
+        QCOMPARE(docs.size(), size_t(1));
+        QCOMPARE(docs[0].document.lines(Story::Body)[0], QString("REGISTRATION FORM (First Round)"));
+        QCOMPARE(docs[0].document.lines(Story::Body)[1], "Queue No. " + newQueue + ", Place : Zorururur");
+        QVERIFY(docs[0].document.lines(Story::Footer).last().contains("Date : 01/06/2025 02:05:09 PM"));
+        QCOMPARE(m_office->opened.size(), 1);
     }
 
     void noRegisteredCandidateIsNotFound_data()
@@ -312,6 +305,7 @@ private slots:
         QTest::addColumn<QString>("change");
         QTest::newRow("unknown key") << "";
         QTest::newRow("registration reset") << "update student set fregister = null";
+        QTest::newRow("registration row closed") << "update seatallot set fcanceldate = now()";
         QTest::newRow("suspended") << "update student set fsuspend = 'T'";
         QTest::newRow("other counselling type") << "update seatallot set fcountype = 'R2'";
         QTest::newRow("other course") << "update seatallot set fmainsub = 'MTECH'";

@@ -48,20 +48,36 @@ private slots:
         WindowHost::install({});
 
         QCOMPARE(shown, 1);
-        QCOMPARE(Tag(d.w.get()), QString("DV00000002,100002,1,500"));
         QCOMPARE(d.w->text[1]->text(), QString("DV00000002"));
         QCOMPARE(d.w->text[0]->text(), QString("100002"));
         QCOMPARE(d.w->text[8]->text(), QString("120"));
         QCOMPARE(d.w->FromRank, QString("1"));
         QCOMPARE(d.w->ToRank, QString("500"));
         QVERIFY(d.msgs->boxes.isEmpty());
+        // The hand-off is used once.
+        QCOMPARE(Tag(d.w.get()), QString());
 
-        // The operator types another number; activating the desk again looks up the
-        // handed-over candidate again.
-        d.w->text[0]->setText("100001");
-        d.w->text[1]->clear();
+        // The operator types an instrument, works in another window and comes back:
+        // the activation keeps what he typed.
+        d.w->spread->setText(1, 1, "D");
+        d.w->spread->setText(2, 1, "123456");
         d.w->activated();
         QCOMPARE(d.w->text[0]->text(), QString("100002"));
+        QCOMPARE(d.w->spread->text(1, 1), QString("D"));
+        QCOMPARE(d.w->spread->text(2, 1), QString("123456"));
+        QVERIFY(d.msgs->boxes.isEmpty());
+
+        // Handing him over again looks him up again.
+        WindowHost::install([&](const QString &kind, bool show) -> QWidget * {
+            if (kind != "frmregister")
+                return nullptr;
+            if (show)
+                d.w->activated();
+            return d.w.get();
+        });
+        GridCells::click(list.spread, FrmRegisterList::RegisterCol, 2);
+        WindowHost::install({});
+        QCOMPARE(d.w->spread->text(2, 1), QString());
         QCOMPARE(d.w->text[8]->text(), QString("120"));
     }
 };

@@ -293,7 +293,7 @@ private slots:
         QCOMPARE(d.focused(), static_cast<QWidget *>(d.w->cmd[1]));
     }
 
-    void handOffLooksUpInTheHandedRangeOnEveryActivation()
+    void handOffIsUsedOnceInTheHandedRange()
     {
         resetData();
         addCandidate(person("100008", "DV00000008", 700));
@@ -305,12 +305,32 @@ private slots:
         QCOMPARE(d.w->FromRank, QString("600"));
         QCOMPARE(d.w->ToRank, QString("800"));
         QVERIFY(d.msgs->boxes.isEmpty());
-        // The operator types another number; coming back shows the handed-over candidate again.
+        QCOMPARE(Tag(d.w.get()), QString());
+        // The operator types another number; coming back keeps it, in the handed range.
         d.w->text[0]->setText("100001");
         d.w->text[1]->clear();
         d.w->activated();
-        QCOMPARE(d.w->text[0]->text(), QString("100008"));
-        QCOMPARE(Tag(d.w.get()), QString("DV00000008,100008,600,800"));   // never cleared here
+        QCOMPARE(d.w->text[0]->text(), QString("100001"));
+        QCOMPARE(d.w->FromRank, QString("600"));
+    }
+
+    // The boxes limit typing, not what the program puts there: a stored key longer than
+    // the box's typing limit is handed over and found whole.
+    void longStoredKeysAreNotCut()
+    {
+        resetData();
+        addCandidate(person("1000008", "DV000000008"));
+        Desk d;
+        SetTag(d.w.get(), "DV000000008,1000008,1,500");
+        d.w->activated();
+        QVERIFY2(d.msgs->boxes.isEmpty(), qPrintable(d.msgs->texts().join('|')));
+        QCOMPARE(d.w->text[0]->text(), QString("1000008"));
+        QCOMPARE(d.w->text[1]->text(), QString("DV000000008"));
+        QCOMPARE(d.w->text[8]->text(), QString("100"));
+        // Typing still stops at six characters.
+        d.w->text[0]->clear();
+        d.typeId(0, "12345678");
+        QCOMPARE(d.w->text[0]->text(), QString("123456"));
     }
 
     void handOffFromTheRegistrationPendingList()

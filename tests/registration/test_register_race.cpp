@@ -85,6 +85,36 @@ private slots:
                  QString::number(otherOutcome.queueNumber));
     }
 
+    // Suspended from another counter after the re-read, before the guarded update:
+    // refused as suspended, nothing registered.
+    void suspendedBetweenTheReReadAndTheWrite()
+    {
+        Candidate c;
+        addCandidate(c);
+        Desk d;
+        d.find(c.appNo);
+        d.w->spread->setText(1, 1, "D");
+        d.w->spread->setText(2, 1, "111111");
+        d.w->spread->setText(3, 1, "01/05/2025");
+        d.w->spread->setText(4, 1, "CANARA BANK");
+        d.w->spread->setText(5, 1, "1000");
+        auto other = TestDb::openExtra();
+        bool fired = false;
+        DbConnection::setStatementHook([&](const QString &sql) {
+            if (fired || !sql.startsWith("update student set fregister = 'T'"))
+                return;
+            fired = true;
+            other->execute("update student set fsuspend = 'T'");
+        });
+        d.msgs->clear();
+        d.w->cmd[0]->click();
+        QVERIFY(fired);
+        QCOMPARE(d.msgs->texts(), QStringList{"Seat selection is suspended for the candidate!!"});
+        QCOMPARE(value("select ifnull(fregister,'') from student").toString(), QString());
+        QCOMPARE(count("select count(*) from seatallot"), 0);
+        QCOMPARE(count("select count(*) from studfee"), 0);
+    }
+
     void twoCountersAtOnce_data()
     {
         QTest::addColumn<bool>("sameCandidate");

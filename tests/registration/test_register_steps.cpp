@@ -94,6 +94,28 @@ private slots:
                                       "Q|222222|2025-05-02|CANARA BANK|2500", "U|333333|2025-05-03|UPI 4711|300"}));
     }
 
+    // An installation with DECIMAL amounts: instruments read back ("2500.00") register
+    // as they stand, fractions kept; the operator retypes nothing.
+    void storedDecimalAmountsRegisterAsShown()
+    {
+        Db().execute("alter table studfee modify famount decimal(10,2) null");
+        struct Restore {
+            ~Restore() { Db().execute("alter table studfee modify famount int null"); }
+        } restore;
+        addCandidate(m_c);
+        Db().execute("insert into studfee(fregcode, fappno, fexamregno, fddtype, fddno, fdddate, fddbank, famount)"
+                     " values (0, ?, ?, 'D', '111111', '2025-05-01', 'CANARA BANK', 2500),"
+                     " (0, ?, ?, 'Q', '222222', '2025-05-02', 'CANARA BANK', 2500.5)",
+                     {m_c.appNo, m_c.examRegNo, m_c.appNo, m_c.examRegNo});
+        Desk d;
+        d.find(m_c.appNo);
+        QCOMPARE(d.w->spread->text(5, 1), QString("2500.00"));
+        d.w->cmd[0]->click();
+        QCOMPARE(d.msgs->texts(), QStringList{RegisterText::Completed});
+        QCOMPARE(value("select group_concat(famount order by fddno) from studfee").toString(),
+                 QString("2500.00,2500.50"));
+    }
+
     void emptyRowsBetweenInstrumentsAreNotStored()
     {
         addCandidate(m_c);
@@ -127,6 +149,8 @@ private slots:
         QTest::newRow("no ids") << "no ids" << "Enter candidates Application / DAVRO Id. for registration" << true;
         QTest::newRow("no instruments") << "no instruments" << "Instrument details are mandatory!!" << true;
         QTest::newRow("row 1 amount 0") << "amount 0" << "Instrument details are mandatory!!" << true;
+        QTest::newRow("row 1 amount 0.00") << "amount 0.00" << "Instrument details are mandatory!!" << true;
+        QTest::newRow("row 1 amount negative") << "amount -5" << "Instrument details are mandatory!!" << true;
         QTest::newRow("row 2 incomplete") << "row 2" << "Instrument details of row 2 are incomplete!!" << true;
         QTest::newRow("rank now outside the range") << "out of range" << "Invalid Application / Register number."
                                                     << true;
@@ -153,8 +177,8 @@ private slots:
         }
         if (situation != "no instruments")
             fill(d.w->spread, {ThreeInstruments[0]});
-        if (situation == "amount 0")
-            d.w->spread->setText(5, 1, "0");
+        if (situation.startsWith("amount "))
+            d.w->spread->setText(5, 1, situation.mid(7));
         if (situation == "row 2")
             fill(d.w->spread, {ThreeInstruments[0], "Q|222222||CANARA BANK|2500"});
         if (situation == "out of range")
@@ -170,7 +194,7 @@ private slots:
         QCOMPARE(d.w->text[8]->text().isEmpty(), !windowKept);
         QCOMPARE(seatallotRows(m_c), 0);
         QCOMPARE(count("select count(*) from studfee"), 0);
-        if (situation.contains("instruments") || situation == "amount 0" || situation == "row 2") {
+        if (situation.contains("instruments") || situation.startsWith("amount ") || situation == "row 2") {
             QCOMPARE(d.focused(), static_cast<QWidget *>(d.w->spread));
             QCOMPARE(d.w->spread->activeRow(), situation == "row 2" ? 2 : 1);
             QCOMPARE(d.w->spread->activeCol(), 1);

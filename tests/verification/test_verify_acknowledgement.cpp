@@ -4,6 +4,7 @@
 #include "common/RunValues.h"
 #include "platform/document/RecordingOffice.h"
 #include "platform/grid/SpreadGrid.h"
+#include "support/DocumentFixture.h"
 #include "support/TestDb.h"
 #include "verification/FrmVerify.h"
 #include "verification/VerificationAcknowledgement.h"
@@ -312,6 +313,12 @@ private slots:
             QVERIFY(m_office->opened.isEmpty());
             QCOMPARE(docs[0].savedFile, file);
             QVERIFY(QFileInfo::exists(file));
+            // The saved acknowledgement opens only with the password: its parts are encrypted.
+            const QByteArray manifest = DocumentFixture::savedEntry(file, "META-INF/manifest.xml");
+            const int content = manifest.indexOf("manifest:full-path=\"content.xml\"");
+            QVERIFY(content >= 0);
+            const int next = manifest.indexOf("</manifest:file-entry>", content);
+            QVERIFY(manifest.mid(content, next - content).contains("encryption-data"));
         } else {
             QVERIFY(m_office->printJobs.isEmpty());
             QCOMPARE(m_office->opened.size(), 1);

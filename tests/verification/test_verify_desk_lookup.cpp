@@ -354,15 +354,39 @@ private slots:
         QCOMPARE(desk->text[2]->text(), QString("ASHA RAO"));
     }
 
-    void activationRepeatsTheLookupFromTheDatabase()
+    // The hand-off is used once: coming back to the desk keeps the corrections typed,
+    // the choices in the lists included.
+    void reactivationKeepsUnsavedCorrections()
     {
         Candidate c;
         addCandidate(c);
         auto desk = openDeskFor(c);
+        QCOMPARE(Tag(desk.get()), QString());
         desk->text[2]->setText("CHANGED BUT NOT SUBMITTED");
+        desk->cmb[1]->setCurrentIndex(desk->cmb[1]->findText("Male"));
+        const int category = desk->cmb[0]->findText("2A", Qt::MatchStartsWith);
+        desk->cmb[0]->setCurrentIndex(category);
         desk->activated();
+        QCOMPARE(desk->text[2]->text(), QString("CHANGED BUT NOT SUBMITTED"));
+        QCOMPARE(desk->cmb[1]->currentText(), QString("Male"));
+        QCOMPARE(desk->cmb[0]->currentIndex(), category);
+        QVERIFY(m_rec->boxes.isEmpty());
+    }
+
+    // The boxes limit typing, not what the lookup puts there.
+    void longStoredValuesAreNotCut()
+    {
+        Candidate c;
+        c.appNo = "1000001";
+        c.examRegNo = "E0000000001";
+        addCandidate(c);
+        Db().execute("update student set fmobile = '+91 98450 12345' where app_no = '1000001'");
+        auto desk = openDeskFor(c);
+        QVERIFY2(m_rec->boxes.isEmpty(), qPrintable(m_rec->texts().join('|')));
+        QCOMPARE(desk->text[0]->text(), QString("1000001"));
+        QCOMPARE(desk->text[1]->text(), QString("E0000000001"));
+        QCOMPARE(desk->text[6]->text(), QString("+91 98450 12345"));
         QCOMPARE(desk->text[2]->text(), QString("ASHA RAO"));
-        QCOMPARE(desk->cmb[1]->currentText(), QString("Female"));
     }
 
     void lostLinkInTheLookupIsReportedNotRetried()

@@ -161,7 +161,9 @@ private slots:
         QVERIFY(m_rec->boxes.isEmpty());
         QCOMPARE(list->spread->buttonText(7, 1), QString("Hold"));
         GridCells::click(list->spread, 8, 1);
-        QCOMPARE(Tag(m_desk), QString(","));
+        QCOMPARE(m_deskShown, 1);
+        QCOMPARE(m_desk->text[0]->text(), QString());
+        QCOMPARE(m_desk->text[1]->text(), QString());
     }
 
     void adminPutsOnHoldAndTakesOff()
@@ -250,7 +252,7 @@ private slots:
         GridCells::click(list->spread, 8, 2);
         QVERIFY2(m_rec->boxes.isEmpty(), qPrintable(m_rec->texts().join('|')));
         QCOMPARE(m_deskShown, 1);
-        QCOMPARE(Tag(m_desk), QString("E102,102"));
+        QCOMPARE(Tag(m_desk), QString());   // used by the desk's activation
         QCOMPARE(m_desk->text[0]->text(), QString("102"));
         QCOMPARE(m_desk->text[1]->text(), QString("E102"));
         QCOMPARE(m_desk->text[2]->text(), QString("CANDIDATE 102"));

@@ -1,6 +1,7 @@
 // The verification desk's Submit and Clear: the checks, the corrections, the verified
 // flag and stamp, the checklist, and that the step is written whole or not at all.
 #include "VerifyFixture.h"
+#include "common/DateCheck.h"
 #include "common/RunValues.h"
 #include "common/WindowConventions.h"
 #include "platform/grid/ImageBox.h"
@@ -75,7 +76,11 @@ private slots:
         addChecklistRow("10001", "20001", "C09", "D", "old");   // a code no longer in the master
         m_rec = MessageRecorder::install();
     }
-    void cleanup() { TestDb::clearCuts(); }
+    void cleanup()
+    {
+        TestDb::clearCuts();
+        DbConnection::setStatementHook({});
+    }
 
     void checksRefuseBeforeWriting_data()
     {
@@ -154,7 +159,6 @@ private slots:
         QCOMPARE(desk->text[2]->text(), QString());
         QCOMPARE(desk->spread->maxRows(), 1);
         QCOMPARE(QApplication::focusWidget(), desk->text[0]);
-        QCOMPARE(Tag(desk.get()), QString("20001,10001"));
     }
 
     void submitWithoutTheTickSavesTheDetailsOnly()
@@ -176,7 +180,8 @@ private slots:
         QTest::addColumn<bool>("tick");
         QTest::addColumn<QString>("message");
         QTest::newRow("ticked again") << true << Completed;
-        QTest::newRow("unticked") << false << Saved;
+        // The message follows what is stored: he stays verified.
+        QTest::newRow("unticked") << false << Completed;
     }
     void theStampIsWrittenOnce()
     {
@@ -350,6 +355,61 @@ private slots:
         QCOMPARE(student("fname"), QString("ASHA RAO"));
     }
 
+    // Another counter changes him after Submit's re-read, just before the first write:
+    // the guarded writes notice it, nothing is kept and the desk says what happened.
+    void candidateChangedBetweenTheReReadAndTheWrites_data()
+    {
+        QTest::addColumn<QStringList>("sql");
+        QTest::addColumn<QStringList>("messages");
+        QTest::newRow("suspended") << QStringList{"update student set fsuspend = 'T'"}
+                                   << QStringList{"Seat selection is suspended for the candidate!!"};
+        QTest::newRow("registration reset")
+            << QStringList{"update seatallot set fcanceldate = now(), fcancelremarks = 'Registration Cancel'",
+                           "update student set fregister = null"}
+            << QStringList{"Registration is not done!!"};
+        QTest::newRow("registration closed") << QStringList{"update seatallot set fcanceldate = now()"}
+                                             << QStringList{Invalid};
+        QTest::newRow("allotted") << QStringList{"update seatallot set fallotdate = now(), fcollcode = 'C1'",
+                                                 "update student set fcollcode = 'C1'"}
+                                  << QStringList{"Seat allottment is already done!!"};
+    }
+    void candidateChangedBetweenTheReReadAndTheWrites()
+    {
+        QFETCH(QStringList, sql);
+        QFETCH(QStringList, messages);
+        auto desk = deskReadyFor(Candidate());
+        desk->text[2]->setText("CHANGED");
+        auto other = TestDb::openExtra();
+        bool fired = false;
+        DbConnection::setStatementHook([&](const QString &statement) {
+            if (fired || !statement.startsWith("update student set fname"))
+                return;
+            fired = true;
+            for (const QString &s : sql)
+                other->execute(s);
+        });
+        desk->submit();
+        DbConnection::setStatementHook({});
+        QVERIFY(fired);
+        QCOMPARE(m_rec->texts(), messages);
+        QVERIFY(!m_rec->texts().contains(Completed));
+        QCOMPARE(student("fname"), QString("ASHA RAO"));
+        QCOMPARE(student("fverify"), QString());
+        QCOMPARE(stamp("fverifydate"), QString());
+        QCOMPARE(checklist(), QStringList{"C09/D/old"});
+    }
+
+    // A date the check accepts is the date stored ("6_" is read as 6, as the check reads it).
+    void anAcceptedDateOfBirthIsStored()
+    {
+        auto desk = deskReadyFor(Candidate());
+        desk->mskdt0->setText("01/6_/2025");
+        QVERIFY(Is_Valid_Date(desk->mskdt0->text().trimmed()));
+        desk->submit();
+        QCOMPARE(m_rec->texts(), QStringList{Completed});
+        QCOMPARE(student("fdob"), QString("2025-06-01"));
+    }
+
     // A failure in the last statement leaves nothing of the step behind.
     void aFailingStatementUndoesTheWholeStep()
     {
@@ -397,7 +457,7 @@ private slots:
         QCOMPARE(checklist(), QStringList());
     }
 
-    void clearEmptiesTheWindowButKeepsTheTag()
+    void clearEmptiesTheWindow()
     {
         Candidate c;
         auto desk = deskReadyFor(c);
@@ -413,7 +473,6 @@ private slots:
         QCOMPARE(desk->cmb[1]->currentIndex(), -1);
         QCOMPARE(desk->cmb[1]->count(), 3);
         QVERIFY(!desk->cmd[0]->isEnabled());
-        QCOMPARE(Tag(desk.get()), QString("20001,10001"));
         QCOMPARE(QApplication::focusWidget(), desk->text[0]);
         QVERIFY(m_rec->boxes.isEmpty());
     }
