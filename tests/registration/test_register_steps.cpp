@@ -116,6 +116,21 @@ private slots:
                  QString("2500.00,2500.50"));
     }
 
+    // Keyboard only: the Enter chain ends on Register, and Enter there registers.
+    void enterOnRegisterRegisters()
+    {
+        addCandidate(m_c);
+        Desk d;
+        d.find(m_c.appNo);
+        fill(d.w->spread, {ThreeInstruments[0]});
+        d.w->cmd[0]->setFocus();
+        QCOMPARE(d.focused(), static_cast<QWidget *>(d.w->cmd[0]));
+        d.msgs->clear();
+        d.key(Qt::Key_Return);
+        QCOMPARE(d.msgs->texts(), QStringList{RegisterText::Completed});
+        QCOMPARE(studentFlag(m_c, "fregister"), QString("T"));
+    }
+
     void emptyRowsBetweenInstrumentsAreNotStored()
     {
         addCandidate(m_c);
