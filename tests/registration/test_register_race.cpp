@@ -41,6 +41,15 @@ Candidate numbered(int i)
     return c;
 }
 
+// The candidate looked up at the desk with one complete instrument typed.
+void findWithOneInstrument(Desk &d, const Candidate &c)
+{
+    d.find(c.appNo);
+    const QStringList cells{"D", "111111", "01/05/2025", "CANARA BANK", "1000"};
+    for (int col = 1; col <= cells.size(); ++col)
+        d.w->spread->setText(col, 1, cells[col - 1]);
+}
+
 } // namespace
 
 class TestRegisterRace : public QObject {
@@ -56,12 +65,7 @@ private slots:
         Candidate c;
         addCandidate(c);
         Desk d;
-        d.find(c.appNo);
-        d.w->spread->setText(1, 1, "D");
-        d.w->spread->setText(2, 1, "111111");
-        d.w->spread->setText(3, 1, "01/05/2025");
-        d.w->spread->setText(4, 1, "CANARA BANK");
-        d.w->spread->setText(5, 1, "1000");
+        findWithOneInstrument(d, c);
 
         // The other counter registers him just before this counter's guarded update.
         auto other = TestDb::openExtra();
@@ -92,12 +96,7 @@ private slots:
         Candidate c;
         addCandidate(c);
         Desk d;
-        d.find(c.appNo);
-        d.w->spread->setText(1, 1, "D");
-        d.w->spread->setText(2, 1, "111111");
-        d.w->spread->setText(3, 1, "01/05/2025");
-        d.w->spread->setText(4, 1, "CANARA BANK");
-        d.w->spread->setText(5, 1, "1000");
+        findWithOneInstrument(d, c);
         auto other = TestDb::openExtra();
         bool fired = false;
         DbConnection::setStatementHook([&](const QString &sql) {
