@@ -1,6 +1,6 @@
 // The verification desk's View: the acknowledgement of the candidate in the key boxes.
 #include "verification/FrmVerify.h"
-#include "verification/VerificationAcknowledgement.h"
+#include "documents/VerificationAcknowledgement.h"
 #include <QLineEdit>
 
 void FrmVerify::view() { Gen_Report_Data(QStringLiteral("preview")); }

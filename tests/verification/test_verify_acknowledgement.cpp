@@ -7,7 +7,7 @@
 #include "support/DocumentFixture.h"
 #include "support/TestDb.h"
 #include "verification/FrmVerify.h"
-#include "verification/VerificationAcknowledgement.h"
+#include "documents/VerificationAcknowledgement.h"
 #include <QDir>
 #include <QImage>
 #include <QLineEdit>

@@ -1,4 +1,4 @@
-#include "verification/VerificationAcknowledgement.h"
+#include "documents/VerificationAcknowledgement.h"
 #include "common/RunValues.h"
 #include "documents/CandidateDocumentFormat.h"
 #include "candidate/DocumentStatus.h"
