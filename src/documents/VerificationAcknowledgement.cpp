@@ -9,7 +9,7 @@ using namespace wp;
 
 namespace {
 
-CandidateDocumentChoices acknowledgementChoices()
+CandidateDocumentChoices acknowledgementChoices(AcknowledgementUse use)
 {
     CandidateDocumentChoices c;
     c.output = OutputVariant::SaveOnPrint;
@@ -21,7 +21,7 @@ CandidateDocumentChoices acknowledgementChoices()
     c.title = QStringLiteral("VERIFICATION ACKNOWLEDGEMENT");
     c.copies = 2;
     c.prefix = QStringLiteral("VER");
-    c.keyOrder = KeyOrder::AppNoFirst;
+    c.keyOrder = use == AcknowledgementUse::Reprint ? KeyOrder::ExamRegNoFirst : KeyOrder::AppNoFirst;
     c.openPassword = DocumentOpenPassword;
     c.modifyPassword = DocumentModifyPassword;
     c.lostLink = LostLinkHandling::Report;
@@ -34,7 +34,19 @@ QString yesWhenYes(const QString &flag) { return flag == QLatin1String("Yes") ? 
 
 } // namespace
 
-VerificationAcknowledgement::VerificationAcknowledgement() : CandidateDocument(acknowledgementChoices()) {}
+VerificationAcknowledgement::VerificationAcknowledgement(AcknowledgementUse use)
+    : CandidateDocument(acknowledgementChoices(use)), m_use(use)
+{
+}
+
+CandidateKey VerificationAcknowledgement::readKey(const ResultSet &row) const
+{
+    if (m_use == AcknowledgementUse::Reprint)
+        return {row.raw("app_no"), row.raw("fexamregno")};
+    return key();
+}
+
+CandidateKey VerificationAcknowledgement::fileKey(const ResultSet &row) const { return readKey(row); }
 
 ResultSet VerificationAcknowledgement::documentQuery(const CandidateKey &key)
 {
@@ -63,7 +75,10 @@ void VerificationAcknowledgement::buildBody(Document &doc, const ResultSet &row)
 
     FieldLine(doc, Field(QStringLiteral("Program"), 1, row.raw("fsubcode")) + FourTabs +
                        Field(QStringLiteral("Rank"), 1, ZeroPadded(row.raw("frank"), 4)));
-    FieldLine(doc, CandidateKeyFields(row, 1, FourTabs));
+    if (m_use == AcknowledgementUse::Reprint)
+        FieldLine(doc, Field(QStringLiteral("DAVRO Id."), 1, ZeroPadded(row.raw("fexamregno"), 8)));
+    else
+        FieldLine(doc, CandidateKeyFields(row, 1, FourTabs));
     CandidatePhoto(doc, row.raw("photo_path"), 1.9);
     FieldLine(doc, Field(QStringLiteral("Name"), 2, CandidateFullName(row)));
     FieldLine(doc, Field(QStringLiteral("Date of Birth"), 1, DocumentDate(row.raw("fdob"))));
@@ -77,14 +92,15 @@ void VerificationAcknowledgement::buildBody(Document &doc, const ResultSet &row)
     doc.setFontSize(11);
     FieldLine(doc, QStringLiteral("Document details:"));
 
-    documentTable(doc);
-    instruments(doc);
+    const CandidateKey candidate = readKey(row);
+    documentTable(doc, candidate);
+    instruments(doc, candidate);
     categoryAndFlags(doc, row);
 }
 
 // The recorded documents of the candidate with what was received; the header row and
 // one empty row when none is recorded.
-void VerificationAcknowledgement::documentTable(Document &doc)
+void VerificationAcknowledgement::documentTable(Document &doc, const CandidateKey &candidate)
 {
     BodyTable table;
     table.rows = 1;
@@ -110,7 +126,7 @@ void VerificationAcknowledgement::documentTable(Document &doc)
         QStringLiteral("Select studdoc.fdoccode, studdoc.fstatus, studdoc.fdocremarks, masdoc.fdocdesc"
                        " from studdoc, masdoc where studdoc.fdoccode = masdoc.fdoccode"
                        " and studdoc.fappno = ? and studdoc.fexamregno = ?"),
-        {key().appNo, key().examRegNo});
+        {candidate.appNo, candidate.examRegNo});
     int serial = 0;
     for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
         if (serial > 0)
@@ -130,11 +146,11 @@ void VerificationAcknowledgement::documentTable(Document &doc)
     doc.setAlignment(Align::Justify);
 }
 
-void VerificationAcknowledgement::instruments(Document &doc)
+void VerificationAcknowledgement::instruments(Document &doc, const CandidateKey &candidate)
 {
     ResultSet rs = Db().query(
         QStringLiteral("Select * from studfee where fappno = ? and fexamregno = ? order by fddtype"),
-        {key().appNo, key().examRegNo});
+        {candidate.appNo, candidate.examRegNo});
     if (rs.isEmpty())
         return;
     doc.setBold(true);
