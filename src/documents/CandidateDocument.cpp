@@ -67,20 +67,24 @@ std::vector<BuiltDocument> CandidateDocument::generate(const QString &lprev, con
     std::vector<BuiltDocument> built;
     Hourglass busy;
     try {
-        ResultSet rows = documentQuery(key);
-        if (rows.rowCount() < 1) {
-            busy.release();
+        bool found = false;
+        runCall([&] {
+            built.clear();
+            ResultSet rows = documentQuery(key);
+            found = rows.rowCount() > 0;
+            for (rows.moveFirst(); !rows.eof(); rows.moveNext()) {
+                built.push_back(BuiltDocument{build(rows), {}, {}, false});
+                outputTail(built.back(), rows);
+            }
+        });
+        busy.release();
+        if (!found) {
             const NotFoundReport &r = m_choices.notFound;
             Msg::show(r.text, r.icon, r.title);
             if (m_notFoundFocus)
                 m_notFoundFocus();
             return built;
         }
-        for (rows.moveFirst(); !rows.eof(); rows.moveNext()) {
-            built.push_back(BuiltDocument{build(rows), {}, {}, false});
-            outputTail(built.back(), rows);
-        }
-        busy.release();
         if (m_finalFocus)
             m_finalFocus();
     } catch (const DbError &e) {
@@ -136,6 +140,7 @@ void CandidateDocument::outputTail(BuiltDocument &out, const ResultSet &row)
         beforePrint(row);
         wp::printFirstPage(out.document, m_choices.copies, name);
         out.printed = true;
+        afterPrint(row);
         Wait_One_Second();
     }
     if (saves())

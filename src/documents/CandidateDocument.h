@@ -132,6 +132,12 @@ protected:
     virtual void buildFooter(wp::Document &doc, const ResultSet &row) {}
     // In "print", right before page 1 is printed; nothing by default.
     virtual void beforePrint(const ResultSet &row) {}
+    // In "print", right after page 1 was printed; nothing by default.
+    virtual void afterPrint(const ResultSet &row) {}
+    // Runs the work of one call: the document query, then each document built and put
+    // out. A member whose print records a step runs it inside its transaction (and
+    // reruns it as the step's rules say); what it throws is reported like any failure.
+    virtual void runCall(const std::function<void()> &call) { call(); }
     // The key that names the saved file: the one generate() was called with, unless
     // the member names it from the row.
     virtual CandidateKey fileKey(const ResultSet &row) const { return m_key; }
