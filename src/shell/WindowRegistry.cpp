@@ -5,6 +5,7 @@
 #include "verification/FrmVerify.h"
 #include "verification/FrmVerifyList.h"
 #include "registration/FrmRegisterList.h"
+#include "admission/FrmAdmList.h"
 #include <QHash>
 
 namespace WindowRegistry {
@@ -20,6 +21,7 @@ void registerProgramWindows()
     add(QStringLiteral("frmverify"), WindowModel::Child, [] { return new FrmVerify; });
     add(QStringLiteral("frmverifylist"), WindowModel::Child, [] { return new FrmVerifyList; });
     add(QStringLiteral("frmregisterlist"), WindowModel::Child, [] { return new FrmRegisterList; });
+    add(QStringLiteral("frmadmlist"), WindowModel::Child, [] { return new FrmAdmList; });
 }
 
 namespace {
