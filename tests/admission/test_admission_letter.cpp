@@ -322,12 +322,19 @@ private slots:
     }
 
     // A fee-paid live row of an earlier counselling type: the letter prints, but only a
-    // row of the current type is stamped, so he stays pending.
+    // live, paid row of the current type is stamped, so he stays pending.
     void rowOfAnotherCounsellingType()
     {
         Candidate c;
         c.counsellingType = "R0";
         addCandidate(c);
+        // An earlier registration of this type, closed with its seat and receipt.
+        Db().execute("insert into seatallot (fappno, fexamregno, fmainsub, fcountype, fcollcode, fallotdate, frecno,"
+                     " frecdate, fcanceldate) values ('123', '4567', 'BTECH', 'R1', 'C001', '2025-06-01 10:00:00',"
+                     " '00001', '2025-06-01 11:00:00', '2025-06-02 10:00:00')");
+        // ... and a live one of this type, allotted but not paid yet.
+        Db().execute("insert into seatallot (fappno, fexamregno, fmainsub, fcountype, fcollcode, fallotdate)"
+                     " values ('123', '4567', 'BTECH', 'R1', 'C001', '2025-06-09 10:00:00')");
         auto docs = letter();
         QVERIFY(m_rec->boxes.isEmpty());
         QCOMPARE(m_office->printJobs.size(), 1);
@@ -364,6 +371,12 @@ private slots:
         useCounter("CLERK2", "002");
         auto second = letter();
         QCOMPARE(labels(second[0].document), QStringList({"Candidate Copy [Duplicate]", "University Copy [Duplicate]"}));
+    }
+
+    void claimRefusesOutsideATransaction()
+    {
+        addCandidate({});
+        QVERIFY_THROWS_EXCEPTION(std::logic_error, ClaimLetter(Db(), {"123", "4567"}));
     }
 
     // The link goes before the claim, at the stamp after the print, or at its COMMIT (which
