@@ -18,18 +18,6 @@ using wp::Story;
 
 namespace {
 
-// The office of these tests: records, and lets a test act while page 1 is printing.
-class PrintingOffice : public wp::RecordingOffice {
-public:
-    std::function<void()> whilePrinting;
-    void printFirstPage(const QString &pdf, int copies) override
-    {
-        RecordingOffice::printFirstPage(pdf, copies);
-        if (whilePrinting)
-            whilePrinting();
-    }
-};
-
 const QString Today = QLocale::c().toString(QDate::currentDate(), QStringLiteral("dd/MM/yyyy"));
 
 QString admissionSentence(const QString &honorific, const QString &relation, const QString &programPart)
@@ -96,9 +84,7 @@ private slots:
         m_folders->writeLogo();
         m_folders->removeDocumentFolder();
         m_rec = MessageRecorder::install();
-        m_office = std::make_shared<PrintingOffice>();
-        m_office->setConvertForReal(false);
-        wp::Office::install(m_office);
+        m_office = installPrintingOffice();
     }
     void cleanup()
     {

@@ -19,17 +19,6 @@ using namespace AdmissionFixture;
 
 namespace {
 
-class PrintingOffice : public wp::RecordingOffice {
-public:
-    std::function<void()> whilePrinting;
-    void printFirstPage(const QString &pdf, int copies) override
-    {
-        RecordingOffice::printFirstPage(pdf, copies);
-        if (whilePrinting)
-            whilePrinting();
-    }
-};
-
 Candidate candidate(const QString &app, const QString &id, int rank)
 {
     Candidate c;
@@ -87,9 +76,7 @@ private slots:
         resetCandidates();
         m_folders->removeDocumentFolder();
         m_rec = MessageRecorder::install();
-        m_office = std::make_shared<PrintingOffice>();
-        m_office->setConvertForReal(false);
-        wp::Office::install(m_office);
+        m_office = installPrintingOffice();
     }
     void cleanupTestCase() { wp::Office::install(nullptr); }
 
