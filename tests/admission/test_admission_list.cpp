@@ -167,6 +167,7 @@ private slots:
         QCOMPARE(list->AdmissionRowKey(), QString(","));
         QCOMPARE(m_rec->texts(), QStringList({"Fee details not found", "Do you want to print Verification Sheet?"}));
         QCOMPARE(m_rec->boxes[0].title, QString("Caution"));
+        QCOMPARE(QApplication::focusWidget(), list->text[0]);
         QVERIFY(m_office->printJobs.isEmpty());
     }
 
