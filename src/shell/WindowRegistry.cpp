@@ -5,6 +5,8 @@
 #include "verification/FrmVerify.h"
 #include "verification/FrmVerifyList.h"
 #include "registration/FrmRegisterList.h"
+#include "cancellation/FrmCancel.h"
+#include "cancellation/FrmReset.h"
 #include <QHash>
 
 namespace WindowRegistry {
@@ -20,6 +22,8 @@ void registerProgramWindows()
     add(QStringLiteral("frmverify"), WindowModel::Child, [] { return new FrmVerify; });
     add(QStringLiteral("frmverifylist"), WindowModel::Child, [] { return new FrmVerifyList; });
     add(QStringLiteral("frmregisterlist"), WindowModel::Child, [] { return new FrmRegisterList; });
+    add(QStringLiteral("frmcancel"), WindowModel::Child, [] { return new FrmCancel; });
+    add(QStringLiteral("frmreset"), WindowModel::Child, [] { return new FrmReset; });
 }
 
 namespace {
