@@ -75,6 +75,7 @@ ShownSeat NoSeat(const QString &course)
     seat.shown = {QStringLiteral("Program : ") + course, QStringLiteral("College : ") + none,
                   QStringLiteral("Category : ") + none, QStringLiteral("Reservation : ") + none,
                   QStringLiteral("Shift : ") + none};
-    seat.codes = {keptCode(course, ShownSeat::Program), NoCollege, NoCollege, NoCollege, NoCollege};
+    seat.codes = {keptCode(course, ShownSeat::Program), ShownSeat::NoCollege, ShownSeat::NoCollege,
+                  ShownSeat::NoCollege, ShownSeat::NoCollege};
     return seat;
 }

@@ -255,6 +255,40 @@ private slots:
         QCOMPARE(desk->text[0]->text(), QString());
     }
 
+    // Another counter tries to close the row after this one has looked at it: the row
+    // is locked until this step ends, so it waits and only one close lands.
+    void theRowIsLockedFromTheCheckToTheEnd()
+    {
+        Candidate c;
+        c.allot();
+        const qint64 row = addCandidate(c);
+        auto desk = openDesk();
+        lookUp(*desk, "10001");
+        bool fired = false, otherClosed = false, otherWaited = false;
+        std::unique_ptr<DbConnection> other = TestDb::openExtra();
+        other->execute("set session innodb_lock_wait_timeout = 1");
+        DbConnection::setStatementHook([&](const QString &sql) {
+            if (fired || !sql.contains("update seatallot set fcanceldate"))
+                return;
+            fired = true;
+            try {
+                otherClosed = other->execute("update seatallot set fcanceldate = now(), fcanceluser = 'OTHER'"
+                                             " where fregcode = ? and fcanceldate is null",
+                                             {row}) == 1;
+            } catch (const DbError &e) {
+                otherWaited = e.number() == 1205;
+            }
+        });
+        updateWith(*desk);
+        DbConnection::setStatementHook({});
+        QVERIFY(fired);
+        QVERIFY(otherWaited);
+        QVERIFY(!otherClosed);
+        QCOMPARE(value("select fcanceluser from seatallot where fregcode = ?", {row}).toString(), QString("ADMIN"));
+        QCOMPARE(seatCounts(), QString("7/3"));
+        QCOMPARE(m_rec->texts(), QStringList({CancelText::ConfirmCancel, CancelText::AskForm}));
+    }
+
     void aStepRerunsAfterALostLink_data()
     {
         QTest::addColumn<QString>("cutBefore");
