@@ -150,6 +150,7 @@ private slots:
         QTest::newRow("typed, never looked up") << "typed" << CancelText::NotFound;
         QTest::newRow("failed lookup after a good one") << "failed" << CancelText::NotFound;
         QTest::newRow("key edited after the lookup") << "edited" << CancelText::NotFound;
+        QTest::newRow("same keys, closed elsewhere since") << "again" << CancelText::NotFound;
         QTest::newRow("after Cancel") << "cancel" << CancelText::EnterKeysToUpdate;
     }
     void updateNeedsASuccessfulLookup()
@@ -177,6 +178,11 @@ private slots:
         }
         if (how == "cancel")
             desk->cmd[1]->click();
+        if (how == "again") {
+            TestDb::openExtra()->execute("update seatallot set fregplace = 'KALABURAGI' where fappno = '10001'");
+            leaveBox(*desk, 1);
+            QCOMPARE(m_rec->lastText(), CancelText::NotFound);
+        }
         m_rec->clear();
         m_rec->answerNext(Msg::Answer::Yes);
         m_rec->answerNext(Msg::Answer::No);
