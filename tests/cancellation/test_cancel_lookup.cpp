@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -218,6 +219,41 @@ private slots:
         desk->text[1]->setFocus();
         QTest::keyClick(desk->text[1], Qt::Key_Backspace);
         QVERIFY(!desk->found());
+    }
+
+    void keys()
+    {
+        addCandidate(Candidate());
+        auto desk = openDesk();
+        QTest::keyClicks(desk->text[0], "10001");
+        QTest::keyClick(desk->text[0], Qt::Key_Return);   // on to the DAVRO Id. box: the lookup runs
+        QVERIFY(m_rec->boxes.isEmpty());
+        QCOMPARE(desk->text[1]->text(), QString("20001"));
+        QCOMPARE(QApplication::focusWidget(), desk->text5);
+        QTest::keyClick(desk->text5, Qt::Key_Return);      // to Update, without pressing it
+        QCOMPARE(QApplication::focusWidget(), desk->cmd[0]);
+        QVERIFY(m_rec->boxes.isEmpty());
+        QCOMPARE(desk->text5->toPlainText(), QString());
+        desk->text5->setFocus();
+        QTest::keyClick(desk->text5, Qt::Key_Up);
+        QCOMPARE(QApplication::focusWidget(), desk->text[1]);
+        QTest::keyClick(desk->text[1], Qt::Key_Up);
+        QCOMPARE(QApplication::focusWidget(), desk->text[0]);
+        // Typing in the application-number box empties the DAVRO Id. box; case is kept.
+        QTest::keyClicks(desk->text[0], "a");
+        QCOMPARE(desk->text[1]->text(), QString());
+        QVERIFY(desk->text[0]->text().endsWith('a'));
+        // The boxes first, then the buttons, then the reason.
+        desk->cmd[1]->click();   // Cancel: emptied, the focus back on the first box
+        QCOMPARE(QApplication::focusWidget(), desk->text[0]);
+        QCOMPARE(desk->text[0]->text(), QString());
+        desk->cmd[0]->setFocus();
+        QTest::keyClick(desk->cmd[0], Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), desk->cmd[1]);
+        QTest::keyClick(desk->cmd[1], Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), desk->text5);
+        QTest::keyClick(desk->text5, Qt::Key_Escape);
+        QVERIFY(!desk->isVisible());
     }
 
     void activationOnlyMovesTheFocus()
