@@ -1,6 +1,7 @@
 #include "cancellation/FrmCancel.h"
 #include "common/WindowConventions.h"
 #include "common/WindowLook.h"
+#include "desk/DeskControls.h"
 #include "desk/GreenFrame.h"
 #include "platform/grid/ImageBox.h"
 #include "platform/grid/MaskedDateEdit.h"
@@ -14,27 +15,13 @@
 
 namespace {
 
-const QColor ButtonOrange{0xFF, 0xC0, 0x80};   // &H0080C0FF
-
-QLineEdit *box(QWidget *parent, int index, int maxLength, bool typed)
+// A box the desk only shows: not typed into and skipped by Tab.
+QLineEdit *shownBox(QWidget *parent, int index)
 {
-    auto *b = new QLineEdit(parent);
-    b->setObjectName(QStringLiteral("text(%1)").arg(index));
-    b->setMaxLength(maxLength);
-    Look::setInputBackground(b);
-    if (!typed) {
-        // Shown only: not typed into and skipped by Tab.
-        b->setReadOnly(true);
-        b->setFocusPolicy(Qt::NoFocus);
-    }
+    QLineEdit *b = DeskTextBox(parent, index, 100);
+    b->setReadOnly(true);
+    b->setFocusPolicy(Qt::NoFocus);
     return b;
-}
-
-QLabel *caption(QWidget *parent, const QString &text)
-{
-    auto *l = new QLabel(text, parent);
-    l->setObjectName(QStringLiteral("lbreg"));
-    return l;
 }
 
 } // namespace
@@ -50,7 +37,7 @@ FrmCancel::FrmCancel(QWidget *parent) : QWidget(parent)
     layout->addWidget(buildBoxes(this));
     layout->addWidget(buildSeatLines(this));
     auto *reasonRow = new QHBoxLayout;
-    reasonRow->addWidget(caption(this, QStringLiteral("Reason")), 0, Qt::AlignTop);
+    reasonRow->addWidget(DeskCaption(this, QStringLiteral("Reason")), 0, Qt::AlignTop);
     text5 = new QPlainTextEdit(this);
     text5->setObjectName(QStringLiteral("text(5)"));
     text5->setToolTip(QStringLiteral("Reason for Surrender / Cancellation"));
@@ -84,19 +71,15 @@ FrmCancel::FrmCancel(QWidget *parent) : QWidget(parent)
 QWidget *FrmCancel::buildBoxes(QWidget *parent)
 {
     auto *w = new QWidget(parent);
-    text[0] = box(w, 0, 6, true);
-    text[1] = box(w, 1, 10, true);
-    text[2] = box(w, 2, 100, false);
-    text[3] = box(w, 3, 100, false);
-    text[4] = box(w, 4, 100, false);
+    text[0] = DeskTextBox(w, 0, 6);
+    text[1] = DeskTextBox(w, 1, 10);
+    for (int i : {2, 3, 4, 7, 8, 11})
+        text[i] = shownBox(w, i);
     mskdt0 = new MaskedDateEdit(w);
     mskdt0->setObjectName(QStringLiteral("mskdt(0)"));
     mskdt0->setReadOnly(true);
     mskdt0->setFocusPolicy(Qt::NoFocus);
     Look::setInputBackground(mskdt0);
-    text[7] = box(w, 7, 10, false);
-    text[8] = box(w, 8, 10, false);
-    text[11] = box(w, 11, 10, false);
     imgstph = new ImageBox(w);
     imgstph->setObjectName(QStringLiteral("imgstph"));
     imgstph->setFixedSize(120, 133);
@@ -104,7 +87,7 @@ QWidget *FrmCancel::buildBoxes(QWidget *parent)
     auto *g = new QGridLayout(w);
     g->setContentsMargins(0, 0, 0, 0);
     auto place = [&](const QString &label, QWidget *control, int row, int col, int span = 1) {
-        g->addWidget(caption(w, label), row, col);
+        g->addWidget(DeskCaption(w, label), row, col);
         g->addWidget(control, row, col + 1, 1, span);
     };
     place(QStringLiteral("App. no."), text[0], 0, 0);
@@ -141,13 +124,8 @@ QWidget *FrmCancel::buildButtons(QWidget *parent)
     auto *l = new QHBoxLayout(f);
     const char *captions[] = {"&Update", "&Cancel"};
     for (int i = 0; i < 2; ++i) {
-        cmd[i] = new QPushButton(QString::fromLatin1(captions[i]), f);
-        cmd[i]->setObjectName(QStringLiteral("cmd(%1)").arg(i));
+        cmd[i] = DeskButton(f, i, QString::fromLatin1(captions[i]));
         cmd[i]->setAutoDefault(false);
-        QPalette p = cmd[i]->palette();
-        p.setColor(QPalette::Button, ButtonOrange);
-        cmd[i]->setPalette(p);
-        cmd[i]->setAutoFillBackground(true);
         l->addWidget(cmd[i]);
     }
     return f;
