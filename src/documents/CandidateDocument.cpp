@@ -119,7 +119,7 @@ wp::Document CandidateDocument::build(const ResultSet &row)
     }
 
     if (!m_choices.title.isEmpty())
-        DocumentTitle(doc, m_choices.title, m_choices.bodyFontSizePt);
+        DocumentTitle(doc, m_choices.title, m_choices.bodyFontSizePt, m_choices.titleWithCounsellingDesc);
     buildBody(doc, row);
 
     doc.seekView(Story::Footer);

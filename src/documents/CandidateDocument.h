@@ -78,6 +78,7 @@ struct CandidateDocumentChoices {
     BannerCell bannerCell = BannerCell::Centred;   // AdmissionsBanner only
     double bodyFontSizePt = 12;
     QString title;                 // DocumentTitle; empty: the member lays out its own page
+    bool titleWithCounsellingDesc = true;
     int copies = 1;                // page 1 only
     QString prefix;                // file name: prefix-key-key(.odt)
     KeyOrder keyOrder = KeyOrder::AppNoFirst;

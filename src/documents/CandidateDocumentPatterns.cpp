@@ -71,7 +71,7 @@ void UniversityBanner(Document &doc)
     doc.leaveTable();
 }
 
-void DocumentTitle(Document &doc, const QString &title, double bodyFontSizePt)
+void DocumentTitle(Document &doc, const QString &title, double bodyFontSizePt, bool withCounsellingDesc)
 {
     doc.setAlignment(Align::Center);
     doc.setLineSpacing(1);
@@ -84,7 +84,7 @@ void DocumentTitle(Document &doc, const QString &title, double bodyFontSizePt)
     doc.setAlignment(Align::Center);
     doc.setUnderline(true);
     QString text = title;
-    if (!::Run().CounsellingDesc.isEmpty())
+    if (withCounsellingDesc && !::Run().CounsellingDesc.isEmpty())
         text += QStringLiteral(" (") + ::Run().CounsellingDesc + QLatin1Char(')');
     doc.typeText(text);
     doc.typeParagraph();

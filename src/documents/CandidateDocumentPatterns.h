@@ -35,9 +35,11 @@ void UniversityBanner(wp::Document &doc);
 
 // The first lines of the body: centred, single spacing with nothing before or
 // after, Calibri bold in the body size, then line spacing 1.2 lines and underline;
-// the title, followed by " (" + CounsellingDesc + ")" when that is not empty; a
-// paragraph mark. The formatting stays for what the member types next.
-void DocumentTitle(wp::Document &doc, const QString &title, double bodyFontSizePt);
+// the title, followed by " (" + CounsellingDesc + ")" when that is not empty and
+// `withCounsellingDesc`; a paragraph mark. The formatting stays for what the member
+// types next.
+void DocumentTitle(wp::Document &doc, const QString &title, double bodyFontSizePt,
+                   bool withCounsellingDesc = true);
 
 // One field: the label, `tabs` tab characters, ": " and the value.
 //   Field("Name", 3, name)   ->  "Name\t\t\t: RAVI KUMAR"

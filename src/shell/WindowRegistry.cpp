@@ -6,6 +6,8 @@
 #include "verification/FrmVerifyList.h"
 #include "registration/FrmRegisterList.h"
 #include "admission/FrmAdmList.h"
+#include "cancellation/FrmCancel.h"
+#include "cancellation/FrmReset.h"
 #include <QHash>
 
 namespace WindowRegistry {
@@ -22,6 +24,8 @@ void registerProgramWindows()
     add(QStringLiteral("frmverifylist"), WindowModel::Child, [] { return new FrmVerifyList; });
     add(QStringLiteral("frmregisterlist"), WindowModel::Child, [] { return new FrmRegisterList; });
     add(QStringLiteral("frmadmlist"), WindowModel::Child, [] { return new FrmAdmList; });
+    add(QStringLiteral("frmcancel"), WindowModel::Child, [] { return new FrmCancel; });
+    add(QStringLiteral("frmreset"), WindowModel::Child, [] { return new FrmReset; });
 }
 
 namespace {

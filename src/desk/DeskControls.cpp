@@ -1,0 +1,36 @@
+#include "desk/DeskControls.h"
+#include "common/WindowLook.h"
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+const QColor ButtonOrange{0xFF, 0xC0, 0x80};   // &H0080C0FF
+}
+
+QLineEdit *DeskTextBox(QWidget *parent, int index, int maxLength)
+{
+    auto *b = new QLineEdit(parent);
+    b->setObjectName(QStringLiteral("text(%1)").arg(index));
+    b->setMaxLength(maxLength);
+    Look::setInputBackground(b);
+    return b;
+}
+
+QLabel *DeskCaption(QWidget *parent, const QString &text)
+{
+    auto *l = new QLabel(text, parent);
+    l->setObjectName(QStringLiteral("lbreg"));
+    return l;
+}
+
+QPushButton *DeskButton(QWidget *parent, int index, const QString &caption)
+{
+    auto *b = new QPushButton(caption, parent);
+    b->setObjectName(QStringLiteral("cmd(%1)").arg(index));
+    QPalette p = b->palette();
+    p.setColor(QPalette::Button, ButtonOrange);
+    b->setPalette(p);
+    b->setAutoFillBackground(true);
+    return b;
+}

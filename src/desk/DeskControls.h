@@ -1,0 +1,16 @@
+#pragma once
+#include <QString>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+// The controls every desk window is built of, named as the windows name them.
+
+// Text box "text(index)" on light yellow, at most `maxLength` characters.
+QLineEdit *DeskTextBox(QWidget *parent, int index, int maxLength);
+// A caption of the label array "lbreg".
+QLabel *DeskCaption(QWidget *parent, const QString &text);
+// Command button "cmd(index)" in light orange.
+QPushButton *DeskButton(QWidget *parent, int index, const QString &caption);
