@@ -10,32 +10,53 @@ BUILD_PACKAGES="cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools libgl-
  libxlsxwriter-dev libssl-dev zlib1g-dev python3 fonts-crosextra-carlito \
  fonts-roboto cups-client poppler-utils python3-uno xvfb xauth"
 
+package_installed() {
+  dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok installed"
+}
+
+# The documents need LibreOffice Writer itself: python3-uno brings soffice without it, and that
+# soffice cannot load a text document. Tests take either Writer (the headless one by default);
+# the demo wants the desktop one.
+word_processor_packages() {
+  if [ "${1:-}" = desktop ]; then
+    echo libreoffice-writer libreoffice-gtk3
+  elif package_installed libreoffice-writer; then
+    echo libreoffice-writer
+  else
+    echo libreoffice-writer-nogui
+  fi
+}
+
 apt_updated=0
 install_missing() {
   local missing=()
   for p in "$@"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+    package_installed "$p" || missing+=("$p")
   done
   [ ${#missing[@]} -eq 0 ] && return 0
   if [ "$(id -u)" != 0 ]; then
     echo "Missing packages: ${missing[*]} (run as root to install them)" >&2
     return 1
   fi
+  # Package scripts must not see an ODBCSYSINI of ours: odbc-mariadb's runs odbcinst, which
+  # fails on a folder that does not exist yet and leaves the driver unconfigured.
+  # A run cut short earlier may have left packages unpacked but not configured.
+  if [ -n "$(dpkg --audit 2>/dev/null)" ]; then
+    env -u ODBCSYSINI DEBIAN_FRONTEND=noninteractive dpkg --configure -a || return 1
+  fi
   if [ $apt_updated = 0 ]; then
     apt-get update -qq || return 1
     apt_updated=1
   fi
-  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  env -u ODBCSYSINI DEBIAN_FRONTEND=noninteractive \
+    apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-# The word processor: headless is enough for tests; the demo wants the desktop one.
-install_word_processor() {
-  command -v soffice >/dev/null 2>&1 && [ "${1:-}" != desktop ] && return 0
-  if [ "${1:-}" = desktop ]; then
-    install_missing libreoffice-writer libreoffice-gtk3
-  else
-    install_missing libreoffice-writer-nogui
-  fi
+# Everything the route needs, in one apt run so the word processor and the scripting bridge
+# agree on one LibreOffice core. Route: "desktop" for the demo, nothing for the tests.
+install_packages() {
+  # shellcheck disable=SC2046
+  install_missing $BUILD_PACKAGES $(word_processor_packages "${1:-}")
 }
 
 build_project() {
@@ -46,6 +67,8 @@ build_project() {
 # ---- private MariaDB server on loopback ---------------------------------
 DB_DIR=$BUILD_DIR/mariadb
 DB_ADMIN_PASSWORD='Quorval$2041'
+# MySQL 8's default modes: a statement that only MariaDB's looser default accepts fails here.
+DB_SQL_MODE=ONLY_FULL_GROUP_BY,STRICT_TRANS_TABLES,NO_ZERO_IN_DATE,NO_ZERO_DATE,ERROR_FOR_DIVISION_BY_ZERO,NO_ENGINE_SUBSTITUTION
 
 free_port() {
   python3 - <<'PY'
@@ -72,7 +95,8 @@ start_private_db() {
     --pid-file="$DB_DIR/mysqld.pid" --log-error="$DB_DIR/error.log" \
     --character-set-server=utf8mb4 --collation-server=utf8mb4_general_ci \
     --innodb-buffer-pool-size=512M --innodb-flush-log-at-trx-commit=2 \
-    --skip-name-resolve --max-connections=200 &
+    --skip-name-resolve --max-connections=200 \
+    --sql-mode="$DB_SQL_MODE" &
   for _ in $(seq 1 60); do
     db_client -e "select 1" >/dev/null 2>&1 && break
     sleep 0.5
@@ -106,5 +130,8 @@ stop_private_db() {
   fi
 }
 
-# The program finds the MariaDB driver under the name its connection string uses.
-export ODBCSYSINI="$BUILD_DIR/odbc"
+# The program finds the MariaDB driver under the name its connection string uses. Exported
+# only where the program and the tests run, never while packages are being installed.
+use_build_odbc() {
+  export ODBCSYSINI="$BUILD_DIR/odbc"
+}
