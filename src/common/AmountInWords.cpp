@@ -1,6 +1,6 @@
 #include "common/AmountInWords.h"
+#include "common/RunError.h"
 #include <QStringList>
-#include <stdexcept>
 #include <vector>
 
 namespace {
@@ -25,7 +25,7 @@ int digitAt(const QString &s, int i)
 {
     const QChar c = s[i];
     if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-        throw std::invalid_argument("Type mismatch");
+        throw RunError({13, QStringLiteral("Type mismatch")});
     return c.digitValue();
 }
 
@@ -87,7 +87,7 @@ QString Amount_In_Words(const QString &amount)
     const QString s = amount.trimmed();
     const int len = int(s.size());
     if (len > 20)
-        throw std::invalid_argument("Subscript out of range");
+        throw RunError({9, QStringLiteral("Subscript out of range")});
     QString result;
     if (len <= 9)
         result = Digits_In_Words(s);

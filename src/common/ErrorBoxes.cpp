@@ -1,6 +1,7 @@
 #include "common/ErrorBoxes.h"
 #include "common/DbError.h"
 #include "common/MessageService.h"
+#include "common/RunError.h"
 
 ErrorInfo ErrorInfo::from(const DbError &e) { return {e.number(), e.description()}; }
 
@@ -8,6 +9,9 @@ ErrorInfo ErrorInfo::from(const std::exception &e)
 {
     if (auto db = dynamic_cast<const DbError *>(&e))
         return from(*db);
+    if (auto own = dynamic_cast<const RunError *>(&e))
+        return own->info();
+    // Only a fault of the program itself has no number of its own.
     return {-1, QString::fromLocal8Bit(e.what())};
 }
 

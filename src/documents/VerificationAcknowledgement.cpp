@@ -1,9 +1,9 @@
 #include "documents/VerificationAcknowledgement.h"
+#include "common/RunError.h"
 #include "common/RunValues.h"
 #include "documents/CandidateDocumentFormat.h"
 #include "candidate/DocumentStatus.h"
 #include <QDateTime>
-#include <stdexcept>
 
 using namespace wp;
 
@@ -133,7 +133,7 @@ void VerificationAcknowledgement::documentTable(Document &doc, const CandidateKe
             doc.nextCell();   // the next row
         ++serial;
         if (rs.isNull("FDOCDESC"))
-            throw std::runtime_error("Invalid use of Null");
+            throw RunError({94, QStringLiteral("Invalid use of Null")});
         cell(QString::number(serial), Align::Center, true);
         doc.nextCell();
         cell(rs.raw("FDOCDESC"), Align::Justify, false);

@@ -3,15 +3,7 @@
 #include "common/MessageService.h"
 #include "common/Terminator.h"
 
-RunError::RunError(ErrorInfo info)
-    : std::runtime_error(info.description.toStdString()), m_info(std::move(info)) {}
-
-ErrorInfo ErrorInfoOf(const std::exception &e)
-{
-    if (auto own = dynamic_cast<const RunError *>(&e))
-        return own->info();
-    return ErrorInfo::from(e);
-}
+ErrorInfo ErrorInfoOf(const std::exception &e) { return ErrorInfo::from(e); }
 
 FailureKind ClassifyFailure(const std::exception &e)
 {

@@ -1,18 +1,8 @@
 #pragma once
 #include "common/ErrorBoxes.h"
+#include "common/RunError.h"
 #include <QString>
 #include <stdexcept>
-
-// An error of our own with a number and a description, raised where a step fails
-// outside the database (centre folder, work files, tree building).
-class RunError : public std::runtime_error {
-public:
-    explicit RunError(ErrorInfo info);
-    const ErrorInfo &info() const { return m_info; }
-
-private:
-    ErrorInfo m_info;
-};
 
 // The number and description of any error the start-up and the main window meet.
 ErrorInfo ErrorInfoOf(const std::exception &e);

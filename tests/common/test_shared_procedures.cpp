@@ -3,8 +3,10 @@
 #include "common/ClearForm.h"
 #include "common/ClientId.h"
 #include "common/DateCheck.h"
+#include "common/ErrorBoxes.h"
 #include "common/PauseService.h"
 #include "common/WindowLook.h"
+#include "support/MessageRecorder.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QElapsedTimer>
@@ -96,10 +98,25 @@ private slots:
                  QString("Received the amount of Rs One Thousand Two Hundred And Fifty  only."));
     }
 
+    void amountInWordsRejectsNonDigits_data()
+    {
+        QTest::addColumn<QString>("amount");
+        QTest::addColumn<QString>("box");   // what the ordinary error box says
+        QTest::newRow("not a digit") << "12a4" << "Type mismatch 13";
+        QTest::newRow("too long") << "123456789012345678901" << "Subscript out of range 9";
+    }
     void amountInWordsRejectsNonDigits()
     {
-        QVERIFY_THROWS_EXCEPTION(std::invalid_argument, Amount_In_Words("12a4"));
-        QVERIFY_THROWS_EXCEPTION(std::invalid_argument, Amount_In_Words("123456789012345678901"));
+        QFETCH(QString, amount);
+        QFETCH(QString, box);
+        auto msgs = MessageRecorder::install();
+        try {
+            Amount_In_Words(amount);
+            QFAIL("no error");
+        } catch (const std::exception &e) {
+            StandardErrorBox(e);
+        }
+        QCOMPARE(msgs->texts(), QStringList{box});
     }
 
     void clearFormResetsInputsAndKeepsTheRest()

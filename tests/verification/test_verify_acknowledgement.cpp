@@ -334,7 +334,7 @@ private slots:
         auto docs = generate();
         QCOMPARE(m_rec->boxes.size(), 1);
         QCOMPARE(m_rec->boxes[0].icon, Msg::Icon::None);
-        QVERIFY2(m_rec->lastText().endsWith(", Invalid use of Null"), qPrintable(m_rec->lastText()));
+        QCOMPARE(m_rec->lastText(), QString("94, Invalid use of Null"));   // its own number
         QVERIFY(docs.empty());
     }
 };
