@@ -1,11 +1,14 @@
 #include "common/DbConnection.h"
 #include <sql.h>
 #include <sqlext.h>
+#include <algorithm>
+#include <iterator>
 #include <vector>
 
 namespace {
 
 DbConnection::StatementHook g_hook;
+int g_ioTimeoutSeconds = 30;
 DbConnection::AfterCommitHook g_afterCommit;
 
 static_assert(sizeof(SQLWCHAR) == sizeof(char16_t), "unixODBC uses UTF-16 SQLWCHAR");
@@ -40,6 +43,30 @@ void check(SQLRETURN rc, SQLSMALLINT type, SQLHANDLE handle, const char *what)
     if (rc == SQL_SUCCESS || rc == SQL_SUCCESS_WITH_INFO || rc == SQL_NO_DATA)
         return;
     throw diagnostics(type, handle, QString::fromLatin1(what));
+}
+
+// One column of the current row, whole: a value longer than the buffer comes in pieces.
+ResultSet::Cell readWhole(SQLHSTMT stmt, SQLUSMALLINT column)
+{
+    QString value;
+    SQLWCHAR buf[2048];
+    const SQLLEN room = SQLLEN(std::size(buf)) - 1;
+    for (;;) {
+        SQLLEN ind = 0;
+        const SQLRETURN rc = SQLGetData(stmt, column, SQL_C_WCHAR, buf, sizeof(buf), &ind);
+        if (rc == SQL_NO_DATA)
+            break;
+        check(rc, SQL_HANDLE_STMT, stmt, "Cannot read a column");
+        if (ind == SQL_NULL_DATA)
+            return std::nullopt;
+        if (ind < 0 && ind != SQL_NO_TOTAL)
+            throw DbError(-1, QStringLiteral("HY000"), QStringLiteral("A value came without its length"));
+        const SQLLEN chars = ind == SQL_NO_TOTAL ? room : std::min(room, ind / SQLLEN(sizeof(SQLWCHAR)));
+        value += fromWide(buf, chars);
+        if (rc == SQL_SUCCESS)
+            break;
+    }
+    return value;
 }
 
 // Parameter buffers that must live until the statement has run.
@@ -77,12 +104,23 @@ DbConnection::~DbConnection()
         SQLFreeHandle(SQL_HANDLE_ENV, static_cast<SQLHENV>(m_env));
 }
 
+void DbConnection::setIoTimeoutSeconds(int seconds) { g_ioTimeoutSeconds = seconds; }
+
 void DbConnection::open(const QString &connectionString)
 {
     auto dbc = static_cast<SQLHDBC>(m_dbc);
     // A dead server must not hang a counter for minutes.
     SQLSetConnectAttrW(dbc, SQL_ATTR_LOGIN_TIMEOUT, reinterpret_cast<SQLPOINTER>(15), 0);
-    auto cs = wide(connectionString);
+    // Nor a dropped network once connected: a read or write the server does not answer
+    // in time fails as a lost link (the driver takes these only from the string).
+    QString full = connectionString;
+    if (!full.isEmpty() && !full.endsWith(QLatin1Char(';')))
+        full += QLatin1Char(';');
+    if (!full.contains(QLatin1String("READ_TIMEOUT="), Qt::CaseInsensitive))
+        full += QStringLiteral("READ_TIMEOUT=%1;").arg(g_ioTimeoutSeconds);
+    if (!full.contains(QLatin1String("WRITE_TIMEOUT="), Qt::CaseInsensitive))
+        full += QStringLiteral("WRITE_TIMEOUT=%1;").arg(g_ioTimeoutSeconds);
+    auto cs = wide(full);
     SQLWCHAR out[1024];
     SQLSMALLINT outLen = 0;
     SQLRETURN rc = SQLDriverConnectW(dbc, nullptr, cs.data(), SQL_NTS, out, 1024, &outLen,
@@ -176,13 +214,20 @@ ResultSet DbConnection::query(const QString &sql, const DbParams &params)
         return ResultSet(names, std::move(rows));
 
     if (allSmall) {
-        // Block fetch into bound column arrays: far fewer driver calls per row.
+        // Block fetch into bound column arrays: far fewer driver calls per row. Every
+        // attribute must take: without the fetched count or the row states the rows
+        // would be lost or read from stale buffers.
         const SQLULEN block = 256;
         SQLULEN fetched = 0;
-        SQLSetStmtAttr(stmt, SQL_ATTR_ROW_BIND_TYPE, SQL_BIND_BY_COLUMN, 0);
+        std::vector<SQLUSMALLINT> states(block, SQL_ROW_NOROW);
+        check(SQLSetStmtAttr(stmt, SQL_ATTR_ROW_BIND_TYPE, reinterpret_cast<SQLPOINTER>(SQL_BIND_BY_COLUMN), 0),
+              SQL_HANDLE_STMT, stmt, "Cannot bind by column");
         check(SQLSetStmtAttr(stmt, SQL_ATTR_ROW_ARRAY_SIZE, reinterpret_cast<SQLPOINTER>(block), 0),
               SQL_HANDLE_STMT, stmt, "Cannot set the row array size");
-        SQLSetStmtAttr(stmt, SQL_ATTR_ROWS_FETCHED_PTR, &fetched, 0);
+        check(SQLSetStmtAttr(stmt, SQL_ATTR_ROWS_FETCHED_PTR, &fetched, 0), SQL_HANDLE_STMT, stmt,
+              "Cannot count the fetched rows");
+        check(SQLSetStmtAttr(stmt, SQL_ATTR_ROW_STATUS_PTR, states.data(), 0), SQL_HANDLE_STMT, stmt,
+              "Cannot read the row states");
         // Narrow (UTF-8) buffers: the driver's wide conversion costs more than the fetch.
         std::vector<std::vector<char>> buffers(static_cast<size_t>(ncols));
         std::vector<SQLULEN> widths(static_cast<size_t>(ncols));
@@ -199,17 +244,26 @@ ResultSet DbConnection::query(const QString &sql, const DbParams &params)
             if (rc == SQL_NO_DATA)
                 break;
             check(rc, SQL_HANDLE_STMT, stmt, "Fetch failed");
+            if (fetched > block)
+                throw DbError(-1, QStringLiteral("HY000"), QStringLiteral("The driver fetched more rows than asked"));
             for (SQLULEN r = 0; r < fetched; ++r) {
+                if (states[r] == SQL_ROW_ERROR)
+                    throw diagnostics(SQL_HANDLE_STMT, stmt, QStringLiteral("A row could not be read"));
                 std::vector<ResultSet::Cell> row(static_cast<size_t>(ncols));
                 for (SQLUSMALLINT c = 0; c < ncols; ++c) {
                     const SQLLEN ind = indicators[c][r];
                     if (ind == SQL_NULL_DATA)
                         continue;
-                    const char *p = buffers[c].data() + r * widths[c];
-                    SQLLEN bytes = ind;
-                    if (bytes < 0 || SQLULEN(bytes) >= widths[c])
-                        bytes = SQLLEN(qstrnlen(p, uint(widths[c] - 1)));
-                    row[c] = QString::fromUtf8(p, qsizetype(bytes));
+                    if (ind == SQL_NO_TOTAL || (ind >= 0 && SQLULEN(ind) >= widths[c])) {
+                        // Longer than the column said: this one cell is read whole.
+                        check(SQLSetPos(stmt, SQLSETPOSIROW(r + 1), SQL_POSITION, SQL_LOCK_NO_CHANGE),
+                              SQL_HANDLE_STMT, stmt, "Cannot reach a long value");
+                        row[c] = readWhole(stmt, SQLUSMALLINT(c + 1));
+                        continue;
+                    }
+                    if (ind < 0)
+                        throw DbError(-1, QStringLiteral("HY000"), QStringLiteral("A value came without its length"));
+                    row[c] = QString::fromUtf8(buffers[c].data() + r * widths[c], qsizetype(ind));
                 }
                 rows.push_back(std::move(row));
             }
@@ -221,30 +275,8 @@ ResultSet DbConnection::query(const QString &sql, const DbParams &params)
                 break;
             check(rc, SQL_HANDLE_STMT, stmt, "Fetch failed");
             std::vector<ResultSet::Cell> row(static_cast<size_t>(ncols));
-            for (SQLUSMALLINT c = 0; c < ncols; ++c) {
-                QString value;
-                bool isNull = false;
-                SQLWCHAR buf[2048];
-                for (;;) {
-                    SQLLEN ind = 0;
-                    rc = SQLGetData(stmt, SQLUSMALLINT(c + 1), SQL_C_WCHAR, buf, sizeof(buf), &ind);
-                    if (rc == SQL_NO_DATA)
-                        break;
-                    check(rc, SQL_HANDLE_STMT, stmt, "Cannot read a column");
-                    if (ind == SQL_NULL_DATA) {
-                        isNull = true;
-                        break;
-                    }
-                    const SQLLEN room = SQLLEN(sizeof(buf) / sizeof(SQLWCHAR)) - 1;
-                    SQLLEN chars = (ind == SQL_NO_TOTAL || ind / SQLLEN(sizeof(SQLWCHAR)) > room)
-                                       ? room : ind / SQLLEN(sizeof(SQLWCHAR));
-                    value += fromWide(buf, chars);
-                    if (rc == SQL_SUCCESS)
-                        break;
-                }
-                if (!isNull)
-                    row[c] = value;
-            }
+            for (SQLUSMALLINT c = 0; c < ncols; ++c)
+                row[c] = readWhole(stmt, SQLUSMALLINT(c + 1));
             rows.push_back(std::move(row));
         }
     }
@@ -257,7 +289,7 @@ qint64 DbConnection::execute(const QString &sql, const DbParams &params)
     struct Guard { DbConnection *c; void *s; ~Guard() { c->freeStatement(s); } } guard{this, stmt};
     run(stmt, sql, params);
     SQLLEN count = 0;
-    SQLRowCount(stmt, &count);
+    check(SQLRowCount(stmt, &count), SQL_HANDLE_STMT, stmt, "Cannot count the changed rows");
     return qint64(count);
 }
 

@@ -19,8 +19,11 @@ public:
     DbConnection(const DbConnection &) = delete;
     DbConnection &operator=(const DbConnection &) = delete;
 
-    // Connects with the connection string exactly as given; no prompt.
+    // Connects with the connection string as given, plus read and write timeouts
+    // (30 s) unless it names its own; no prompt.
     void open(const QString &connectionString);
+    // Test seam: the read and write timeout of connections opened from now on.
+    static void setIoTimeoutSeconds(int seconds);
     bool isOpen() const { return m_dbc != nullptr && m_connected; }
 
     // Runs a query and fetches the whole result set.

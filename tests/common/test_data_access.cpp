@@ -4,6 +4,7 @@
 #include "common/RunValues.h"
 #include "support/MessageRecorder.h"
 #include "support/TestDb.h"
+#include <QElapsedTimer>
 #include <QtTest>
 
 class TestDataAccess : public QObject {
@@ -90,6 +91,51 @@ private slots:
         ResultSet rs = Db().query("select id, name, amount from t_probe order by amount");
         QCOMPARE(rs.rowCount(), 1500);
         QCOMPARE(rs.textAt(1499, 1), QString("R1500"));
+    }
+
+    void longValuesArriveWhole_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QVariantList>("params");
+        QTest::addColumn<int>("length");
+        const QString long3000(3000, QChar('p'));
+        QTest::newRow("wide column") << "select repeat('x', 9000) as v" << QVariantList{} << 9000;
+        QTest::newRow("narrow column") << "select repeat('x', 300) as v" << QVariantList{} << 300;
+        QTest::newRow("two-byte letters") << QString::fromUtf8("select repeat('é', 3000) as v") << QVariantList{} << 3000;
+        QTest::newRow("bound value") << "select ? as v" << QVariantList{long3000} << 3000;
+        QTest::newRow("bound value joined") << "select concat(name, ?) as v from t_probe" << QVariantList{long3000} << 3003;
+        QTest::newRow("group list") << "select group_concat(name order by id separator '') as v from t_probe"
+                                    << QVariantList{} << 3 * 1500;
+        QTest::newRow("session value") << "select @long as v" << QVariantList{} << 5000;
+    }
+    void longValuesArriveWhole()
+    {
+        QFETCH(QString, sql);
+        QFETCH(QVariantList, params);
+        QFETCH(int, length);
+        Db().execute("insert into t_probe (name) select 'abc' from seq_1_to_1500");
+        Db().execute("set @long = repeat('s', 5000)");
+        const ResultSet rs = Db().query(sql, params);
+        QCOMPARE(rs.rowCount(), sql.contains("from t_probe") && !sql.contains("group_concat") ? 1500 : 1);
+        for (int r = 0; r < rs.rowCount(); ++r)
+            QCOMPARE(rs.textAt(r, 0).size(), length);
+    }
+
+    void silentServerEndsInALostLink()
+    {
+        // The timeout is shortened for the test; the program's is 30 s.
+        DbConnection::setIoTimeoutSeconds(2);
+        auto db = TestDb::openExtra();
+        DbConnection::setIoTimeoutSeconds(30);
+        QElapsedTimer clock;
+        clock.start();
+        try {
+            db->query("select sleep(12)");
+            QFAIL("the statement waited for the server");
+        } catch (const DbError &e) {
+            QVERIFY2(e.isLostLink(), qPrintable(QString::number(e.number()) + " " + e.description()));
+        }
+        QVERIFY2(clock.elapsed() < 9000, qPrintable(QString::number(clock.elapsed())));
     }
 
     void driverErrorCarriesNumberAndText()
