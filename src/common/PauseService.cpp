@@ -24,8 +24,20 @@ void realWait(int ms)
 }
 } // namespace
 
+int g_depth = 0;
+
 void install(std::function<void(int)> wait) { current() = std::move(wait); }
-void waitMs(int ms) { current() ? current()(ms) : realWait(ms); }
+
+void waitMs(int ms)
+{
+    struct Depth {
+        Depth() { ++g_depth; }
+        ~Depth() { --g_depth; }
+    } depth;
+    current() ? current()(ms) : realWait(ms);
+}
+
+bool inProgress() { return g_depth > 0; }
 } // namespace Pause
 
 void Wait_One_Second() { Pause::waitMs(1000); }

@@ -1,13 +1,15 @@
 #include "common/RunValues.h"
 #include "common/ErrorBoxes.h"
+#include "common/RetiredConnections.h"
 #include <QByteArray>
+#include <utility>
 
 #ifndef ZORVE_DB_SERVER_DEFAULT
 #define ZORVE_DB_SERVER_DEFAULT "localhost"
 #endif
 
 namespace {
-std::unique_ptr<DbConnection> g_db;
+std::shared_ptr<DbConnection> g_db;
 }
 
 RunValues &Run()
@@ -34,7 +36,10 @@ DbConnection &Db()
 
 bool HasDb() { return g_db != nullptr; }
 
-void SetDb(std::unique_ptr<DbConnection> connection) { g_db = std::move(connection); }
+void SetDb(std::shared_ptr<DbConnection> connection)
+{
+    RetiredConnections::retire(std::exchange(g_db, std::move(connection)));
+}
 
 QString BuiltInConnectionString()
 {
@@ -54,8 +59,9 @@ QString BuiltInConnectionString()
 
 void EstablishDbConnection()
 {
-    g_db = std::make_unique<DbConnection>();
-    g_db->open(BuiltInConnectionString());
+    auto connection = std::make_shared<DbConnection>();
+    SetDb(connection);
+    connection->open(BuiltInConnectionString());
 }
 
 bool Reconnect_Db()

@@ -25,8 +25,9 @@ RunValues &Run();
 // not open"; when that fails too, the connect error is thrown as a lost link.
 DbConnection &Db();
 bool HasDb();
-// Makes a new connection the run's one; the old one is released, not closed first.
-void SetDb(std::unique_ptr<DbConnection> connection);
+// Makes a new connection the run's one. The old one is retired, not freed at once: a
+// step that paused may still hold it (see RetiredConnections).
+void SetDb(std::shared_ptr<DbConnection> connection);
 
 // The built-in connection string, with the server of this installation.
 QString BuiltInConnectionString();

@@ -1,12 +1,18 @@
 #include "support/TestDb.h"
 #include "common/RunValues.h"
+#include <QCoreApplication>
 #include <QFile>
 #include <QRegularExpression>
 #include <stdexcept>
 
 namespace TestDb {
 
-void connect() { EstablishDbConnection(); }
+void connect()
+{
+    // Frees the connections earlier tests replaced, as the main loop would have.
+    QCoreApplication::sendPostedEvents(QCoreApplication::instance(), QEvent::MetaCall);
+    EstablishDbConnection();
+}
 
 std::unique_ptr<DbConnection> openExtra()
 {
