@@ -1,0 +1,78 @@
+// Two counters verify two different candidates at the same moment, each for the first
+// time: both delete and write a checklist of their own candidate. Neither may meet a
+// deadlock or a lock-wait timeout, round after round.
+#include "VerifyFixture.h"
+#include "common/RunValues.h"
+#include "verification/VerificationWrite.h"
+#include <QtTest>
+#include <barrier>
+#include <mutex>
+#include <thread>
+
+using namespace VerifyFixture;
+
+class TestVerifyTwoCounters : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { openFreshDatabase(); }
+
+    void twoFirstTimeVerificationsSideBySide()
+    {
+        const QList<Candidate> people = [] {
+            Candidate a, b;
+            b.appNo = "10002";
+            b.examRegNo = "20002";
+            b.rank = 12;
+            b.name = "BHARAT N";
+            return QList<Candidate>{a, b};
+        }();
+        for (const Candidate &c : people)
+            addCandidate(c);
+        const QList<ChecklistEntry> checklist{{"C01", "O", ""}, {"C02", "X", "copy"}, {"C03", "O", ""}};
+        const int rounds = 80;
+        std::barrier sync(2);
+        std::mutex lock;
+        QStringList failures;
+        auto counter = [&](const Candidate &c) {
+            auto db = TestDb::openExtra();
+            const CandidateKey key{c.appNo, c.examRegNo};
+            VerificationCorrections fix;
+            fix.name = c.name;
+            fix.gender = "Female";
+            fix.father = c.father;
+            fix.dob = "2006-03-15";
+            fix.category = "GM";
+            fix.scholarship = fix.staff = "No";
+            for (int round = 0; round < rounds; ++round) {
+                sync.arrive_and_wait();   // the other counter has put its candidate back
+                try {
+                    WriteVerification(*db, key, fix, true, checklist);
+                } catch (const DbError &e) {
+                    std::lock_guard<std::mutex> hold(lock);
+                    failures << QString("%1 round %2: %3 %4").arg(c.appNo).arg(round).arg(e.number()).arg(e.description());
+                }
+                sync.arrive_and_wait();
+                if (round + 1 == rounds)
+                    break;
+                // Unverified again, with no checklist: the next round is a first time too.
+                db->execute("delete from studdoc where fappno = ?", {c.appNo});
+                db->execute("update student set fverify = null where app_no = ?", {c.appNo});
+                db->execute("update seatallot set fverifydate = null, fverifyuser = null, fverifyterm = null"
+                            " where fappno = ?", {c.appNo});
+            }
+        };
+        std::thread a(counter, people[0]), b(counter, people[1]);
+        a.join();
+        b.join();
+        QVERIFY2(failures.isEmpty(), qPrintable(failures.mid(0, 5).join("\n")));
+        for (const Candidate &c : people) {
+            QCOMPARE(count("select count(*) from studdoc where fappno = ?", {c.appNo}), 3);
+            QCOMPARE(value("select fverify from student where app_no = ?", {c.appNo}).toString(), QString("T"));
+            QCOMPARE(count("select count(*) from seatallot where fappno = ? and fverifydate is not null", {c.appNo}), 1);
+        }
+    }
+};
+
+QTEST_MAIN(TestVerifyTwoCounters)
+#include "test_verify_two_counters.moc"
