@@ -9,6 +9,7 @@ namespace {
 
 DbConnection::StatementHook g_hook;
 int g_ioTimeoutSeconds = 30;
+SQLULEN g_fetchWidthLimit = 0;
 DbConnection::AfterCommitHook g_afterCommit;
 
 static_assert(sizeof(SQLWCHAR) == sizeof(char16_t), "unixODBC uses UTF-16 SQLWCHAR");
@@ -105,6 +106,7 @@ DbConnection::~DbConnection()
 }
 
 void DbConnection::setIoTimeoutSeconds(int seconds) { g_ioTimeoutSeconds = seconds; }
+void DbConnection::setFetchWidthLimit(int bytes) { g_fetchWidthLimit = SQLULEN(std::max(bytes, 0)); }
 
 void DbConnection::open(const QString &connectionString)
 {
@@ -185,6 +187,11 @@ void DbConnection::run(void *handle, const QString &sql, const DbParams &params)
 
 ResultSet DbConnection::query(const QString &sql, const DbParams &params)
 {
+    return fetchAll(sql, params, true);
+}
+
+ResultSet DbConnection::fetchAll(const QString &sql, const DbParams &params, bool blockFetch)
+{
     auto stmt = static_cast<SQLHSTMT>(allocStatement());
     struct Guard { DbConnection *c; void *s; ~Guard() { c->freeStatement(s); } } guard{this, stmt};
     run(stmt, sql, params);
@@ -213,7 +220,7 @@ ResultSet DbConnection::query(const QString &sql, const DbParams &params)
     if (ncols == 0)
         return ResultSet(names, std::move(rows));
 
-    if (allSmall) {
+    if (allSmall && blockFetch) {
         // Block fetch into bound column arrays: far fewer driver calls per row. Every
         // attribute must take: without the fetched count or the row states the rows
         // would be lost or read from stale buffers.
@@ -234,6 +241,8 @@ ResultSet DbConnection::query(const QString &sql, const DbParams &params)
         std::vector<std::vector<SQLLEN>> indicators(static_cast<size_t>(ncols), std::vector<SQLLEN>(block));
         for (SQLUSMALLINT c = 0; c < ncols; ++c) {
             widths[c] = sizes[c] * 4 + 1;
+            if (g_fetchWidthLimit > 0)
+                widths[c] = std::min(widths[c], g_fetchWidthLimit + 1);
             buffers[c].resize(widths[c] * block);
             check(SQLBindCol(stmt, SQLUSMALLINT(c + 1), SQL_C_CHAR, buffers[c].data(),
                              SQLLEN(widths[c]), indicators[c].data()),
@@ -255,11 +264,10 @@ ResultSet DbConnection::query(const QString &sql, const DbParams &params)
                     if (ind == SQL_NULL_DATA)
                         continue;
                     if (ind == SQL_NO_TOTAL || (ind >= 0 && SQLULEN(ind) >= widths[c])) {
-                        // Longer than the column said: this one cell is read whole.
-                        check(SQLSetPos(stmt, SQLSETPOSIROW(r + 1), SQL_POSITION, SQL_LOCK_NO_CHANGE),
-                              SQL_HANDLE_STMT, stmt, "Cannot reach a long value");
-                        row[c] = readWhole(stmt, SQLUSMALLINT(c + 1));
-                        continue;
+                        // Longer than the column said: the buffer holds only its start.
+                        // The statement runs again, read row by row, each value whole.
+                        SQLFreeStmt(stmt, SQL_CLOSE);
+                        return fetchAll(sql, params, false);
                     }
                     if (ind < 0)
                         throw DbError(-1, QStringLiteral("HY000"), QStringLiteral("A value came without its length"));

@@ -24,6 +24,9 @@ public:
     void open(const QString &connectionString);
     // Test seam: the read and write timeout of connections opened from now on.
     static void setIoTimeoutSeconds(int seconds);
+    // Test seam: bound fetch buffers no wider than this many bytes (0: as the columns
+    // are described), so that values longer than their buffer can be provoked.
+    static void setFetchWidthLimit(int bytes);
     bool isOpen() const { return m_dbc != nullptr && m_connected; }
 
     // Runs a query and fetches the whole result set.
@@ -48,6 +51,7 @@ public:
     static void setAfterCommitHook(AfterCommitHook hook);
 
 private:
+    ResultSet fetchAll(const QString &sql, const DbParams &params, bool blockFetch);
     void *allocStatement();
     void freeStatement(void *stmt);
     void run(void *stmt, const QString &sql, const DbParams &params);

@@ -1,6 +1,6 @@
 #include "common/RetiredConnections.h"
 #include "common/PauseService.h"
-#include <QCoreApplication>
+#include <QApplication>
 #include <QThread>
 #include <QTimer>
 #include <vector>
@@ -22,7 +22,9 @@ void releaseWhenIdle()
 {
     g_scheduled = false;
     // The main loop is level 1 (0 where nothing runs one); a modal box opens another.
-    if (Pause::inProgress() || QThread::currentThread()->loopLevel() > 1) {
+    const bool modal = qobject_cast<QApplication *>(QCoreApplication::instance())
+                       && QApplication::activeModalWidget();
+    if (Pause::inProgress() || modal || QThread::currentThread()->loopLevel() > 1) {
         schedule(250);
         return;
     }

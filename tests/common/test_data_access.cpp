@@ -121,6 +121,37 @@ private slots:
             QCOMPARE(rs.textAt(r, 0).size(), length);
     }
 
+    void valuesLongerThanTheirBufferArriveWhole()
+    {
+        // More rows than one block, values on both sides of the buffer's width.
+        Db().execute("insert into t_probe (name, note, amount) select repeat(char(64 + seq % 26), seq % 30),"
+                     " if(seq % 7 = 0, null, concat(?, seq)), seq from seq_1_to_600",
+                     {QString::fromUtf8("Zoë Ñandú ")});
+        const ResultSet expected = Db().query("select name, note, amount from t_probe order by amount");
+        DbConnection::setFetchWidthLimit(8);
+        ResultSet got;
+        try {
+            got = Db().query("select name, note, amount from t_probe order by amount");
+        } catch (...) {
+            DbConnection::setFetchWidthLimit(0);
+            throw;
+        }
+        DbConnection::setFetchWidthLimit(0);
+        QCOMPARE(got.rowCount(), 600);
+        int longOnes = 0;
+        for (int r = 0; r < 600; ++r) {
+            for (int c = 0; c < 3; ++c)
+                QCOMPARE(got.textAt(r, c), expected.textAt(r, c));
+            longOnes += expected.textAt(r, 0).toUtf8().size() > 8;
+        }
+        QVERIFY(longOnes > 300);
+        got.moveFirst();
+        for (int r = 1; r < 7; ++r)
+            got.moveNext();
+        QCOMPARE(got.text("amount"), QString("7"));
+        QVERIFY(got.isNull("note"));   // NULL stays NULL beside long values
+    }
+
     void silentServerEndsInALostLink()
     {
         // The timeout is shortened for the test; the program's is 30 s.

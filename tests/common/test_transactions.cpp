@@ -8,6 +8,7 @@
 #include "common/RunValues.h"
 #include "support/MessageRecorder.h"
 #include "support/TestDb.h"
+#include <QDialog>
 #include <QSemaphore>
 #include <QThread>
 #include <QtTest>
@@ -239,27 +240,44 @@ private slots:
         QCOMPARE(TestDb::count("select fallotno from control"), 2 * rounds);
     }
 
-    void aReplacedConnectionOutlivesThePausedStep()
+    void aReplacedConnectionOutlivesTheStepHoldingIt_data()
     {
+        QTest::addColumn<bool>("modal");
+        QTest::newRow("paused in a wait") << false;
+        QTest::newRow("waiting on a modal box") << true;
+    }
+    void aReplacedConnectionOutlivesTheStepHoldingIt()
+    {
+        QFETCH(bool, modal);
         auto first = std::make_shared<DbConnection>();
         first->open(BuiltInConnectionString());
         std::weak_ptr<DbConnection> watch = first;
         SetDb(std::move(first));
-        DbConnection &held = Db();   // what the paused step goes on with
-        bool keptDuringWait = false;
-        Pause::install([&](int) {
-            // Meanwhile another window meets a lost link and reconnects.
+        DbConnection &held = Db();   // what the step goes on with afterwards
+        bool keptMeanwhile = false;
+        // Meanwhile another window meets a lost link and reconnects.
+        auto otherWindow = [&] {
             Reconnect_Db();
             QCoreApplication::processEvents();
-            keptDuringWait = !watch.expired();
-        });
-        Wait_One_Second();
-        Pause::install({});
-        QVERIFY(keptDuringWait);
+            keptMeanwhile = !watch.expired();
+        };
+        if (modal) {
+            QDialog box;
+            box.setModal(true);
+            box.show();
+            otherWindow();
+            QTest::qWait(300);   // longer than a release retry
+            keptMeanwhile = keptMeanwhile && !watch.expired();
+        } else {
+            Pause::install([&](int) { otherWindow(); });
+            Wait_One_Second();
+            Pause::install({});
+        }
+        QVERIFY(keptMeanwhile);
         QVERIFY(!watch.expired());
         QCOMPARE(held.query("select 1 + 1").text(0), QString("2"));
         QVERIFY(&held != &Db());
-        // Back in the event loop with nothing paused, it goes.
+        // Back in the event loop with nothing paused and no box open, it goes.
         QTRY_VERIFY(watch.expired());
         QCOMPARE(RetiredConnections::count(), 0);
     }

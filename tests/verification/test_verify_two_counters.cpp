@@ -4,6 +4,7 @@
 #include "VerifyFixture.h"
 #include "common/RunValues.h"
 #include "verification/VerificationWrite.h"
+#include <QThread>
 #include <QtTest>
 #include <barrier>
 #include <mutex>
@@ -19,18 +20,25 @@ private slots:
 
     void twoFirstTimeVerificationsSideBySide()
     {
-        const QList<Candidate> people = [] {
-            Candidate a, b;
-            b.appNo = "10002";
-            b.examRegNo = "20002";
-            b.rank = 12;
-            b.name = "BHARAT N";
-            return QList<Candidate>{a, b};
-        }();
-        for (const Candidate &c : people)
+        // Registered candidates lie between the two (their rows part the registration
+        // index); no checklist row does, as where both are the newest to be verified.
+        QList<Candidate> everyone;
+        for (int i = 1; i <= 6; ++i) {
+            Candidate c;
+            c.appNo = QString::number(10000 + i);
+            c.examRegNo = QString::number(20000 + i);
+            c.rank = 10 + i;
+            everyone << c;
             addCandidate(c);
+        }
+        const QList<Candidate> people{everyone.first(), everyone.last()};
+        // Both counters have cleared their checklists before either writes its new one.
+        DbConnection::setStatementHook([](const QString &sql) {
+            if (sql.startsWith("insert into studdoc"))
+                QThread::msleep(15);
+        });
         const QList<ChecklistEntry> checklist{{"C01", "O", ""}, {"C02", "X", "copy"}, {"C03", "O", ""}};
-        const int rounds = 80;
+        const int rounds = 60;
         std::barrier sync(2);
         std::mutex lock;
         QStringList failures;
@@ -65,7 +73,9 @@ private slots:
         std::thread a(counter, people[0]), b(counter, people[1]);
         a.join();
         b.join();
-        QVERIFY2(failures.isEmpty(), qPrintable(failures.mid(0, 5).join("\n")));
+        DbConnection::setStatementHook({});
+        QVERIFY2(failures.isEmpty(), qPrintable(QString("%1 of %2 steps failed, first: %3")
+                                                    .arg(failures.size()).arg(2 * rounds).arg(failures.value(0))));
         for (const Candidate &c : people) {
             QCOMPARE(count("select count(*) from studdoc where fappno = ?", {c.appNo}), 3);
             QCOMPARE(value("select fverify from student where app_no = ?", {c.appNo}).toString(), QString("T"));
