@@ -44,21 +44,29 @@ private slots:
         QStringList failures;
         auto counter = [&](const Candidate &c) {
             auto db = TestDb::openExtra();
-            const CandidateKey key{c.appNo, c.examRegNo};
-            VerificationCorrections fix;
+            VerificationRequest request;
+            request.key = {c.appNo, c.examRegNo};
+            VerificationCorrections &fix = request.corrections;
             fix.name = c.name;
             fix.gender = "Female";
             fix.father = c.father;
             fix.dob = "2006-03-15";
             fix.category = "GM";
             fix.scholarship = fix.staff = "No";
+            request.verified = true;
+            request.checklist = checklist;
             for (int round = 0; round < rounds; ++round) {
                 sync.arrive_and_wait();   // the other counter has put its candidate back
+                QString failure;
                 try {
-                    WriteVerification(*db, key, fix, true, checklist);
+                    if (SubmitVerification(*db, request).kind != VerificationOutcome::Kind::Saved)
+                        failure = "not saved";
                 } catch (const DbError &e) {
+                    failure = QString("%1 %2").arg(e.number()).arg(e.description());
+                }
+                if (!failure.isEmpty()) {
                     std::lock_guard<std::mutex> hold(lock);
-                    failures << QString("%1 round %2: %3 %4").arg(c.appNo).arg(round).arg(e.number()).arg(e.description());
+                    failures << QString("%1 round %2: %3").arg(c.appNo).arg(round).arg(failure);
                 }
                 sync.arrive_and_wait();
                 if (round + 1 == rounds)
