@@ -29,7 +29,9 @@ public:
     static void setFetchWidthLimit(int bytes);
     bool isOpen() const { return m_dbc != nullptr && m_connected; }
 
-    // Runs a query and fetches the whole result set.
+    // Runs a query and fetches the whole result set, every value whole: should one
+    // be longer than its column was described, the query runs once more and is read
+    // row by row (so it must be one that can run twice, as a select can).
     ResultSet query(const QString &sql, const DbParams &params = {});
     // Runs one statement; returns the number of rows it changed.
     qint64 execute(const QString &sql, const DbParams &params = {});
