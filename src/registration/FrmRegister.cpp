@@ -389,7 +389,8 @@ void FrmRegister::registerCandidate()
 
     RegisterOutcome outcome;
     const bool ok = ReconnectRetry([&] { outcome = RegisterCandidate(Db(), request); },
-                                   [this] { text[0]->setFocus(); });
+                                   [this] { text[0]->setFocus(); },
+                                   [&] { return RegistrationLanded(Db(), request, outcome); });
     if (!ok)
         return;
     switch (outcome.kind) {
@@ -437,7 +438,13 @@ void FrmRegister::resetRegistration()
     const CandidateKey key{text[0]->text(), text[1]->text()};
     ResetOutcome outcome = ResetOutcome::NothingToReset;
     const bool ok = ReconnectRetry([&] { outcome = ResetRegistration(Db(), key); },
-                                   [this] { text[0]->setFocus(); });
+                                   [this] { text[0]->setFocus(); },
+                                   [&] {
+                                       const bool gone = ResetLanded(Db(), key);
+                                       if (gone)
+                                           outcome = ResetOutcome::Reset;
+                                       return gone;
+                                   });
     if (!ok)
         return;
     Msg::info(outcome == ResetOutcome::Reset ? RegisterText::ResetDone : RegisterText::NothingReset);

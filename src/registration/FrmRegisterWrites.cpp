@@ -119,6 +119,40 @@ RegisterOutcome RegisterCandidate(DbConnection &db, const RegisterRequest &reque
     return out;
 }
 
+bool RegistrationLanded(DbConnection &db, const RegisterRequest &request, RegisterOutcome &out)
+{
+    DbParams params;
+    if (request.flag) {
+        QString sql = QStringLiteral("select fflag from student where fflag = 'T'");
+        sql += StudentKeyCondition(request.key, params);
+        if (db.query(sql, params).isEmpty())
+            return false;
+        out.kind = RegisterOutcome::Kind::Flagged;
+        return true;
+    }
+    // Only this counter's row: another counter cannot have registered him while this
+    // counter's guarded update held his student row.
+    params = {Run().LoginUser, Run().TerminalCode};
+    QString sql = QStringLiteral("select fregcode from seatallot where freguser = ? and fregterm = ?");
+    sql += LiveRowConditions(LiveRowFilter::CounsellingType | LiveRowFilter::Course, params);
+    sql += RowKeyCondition(request.key, params);
+    const ResultSet row = db.query(sql, params);
+    if (row.isEmpty())
+        return false;
+    out.kind = RegisterOutcome::Kind::Registered;
+    out.queueNumber = row.text(0).toLongLong();
+    return true;
+}
+
+bool ResetLanded(DbConnection &db, const CandidateKey &key)
+{
+    DbParams params;
+    QString sql = QStringLiteral("select fregcode from seatallot where ifnull(fregdate,'') <> ''");
+    sql += LiveRowConditions(LiveRowFilter::CounsellingType | LiveRowFilter::Course, params);
+    sql += RowKeyCondition(key, params);
+    return db.query(sql, params).isEmpty();
+}
+
 ResetOutcome ResetRegistration(DbConnection &db, const CandidateKey &key)
 {
     Transaction tx(db);

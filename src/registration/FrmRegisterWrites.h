@@ -34,6 +34,10 @@ struct RegisterOutcome {
 // instruments in place of those stored before.
 RegisterOutcome RegisterCandidate(DbConnection &db, const RegisterRequest &request);
 
+// After a lost link at COMMIT: whether the step that was committing is stored (the
+// flag, or a live registration row written by this counter), with its outcome.
+bool RegistrationLanded(DbConnection &db, const RegisterRequest &request, RegisterOutcome &out);
+
 enum class ResetOutcome {
     Reset,            // his live registration row closed and his registered flag cleared
     NothingToReset,   // not registered, or already verified or allotted: nothing changed
@@ -42,6 +46,8 @@ enum class ResetOutcome {
 // Undoes a registration of the run's counselling type and course that has gone no
 // further (ADMIN only). The student flag is cleared only together with the row.
 ResetOutcome ResetRegistration(DbConnection &db, const CandidateKey &key);
+// After a lost link at COMMIT: whether his live registration row is gone.
+bool ResetLanded(DbConnection &db, const CandidateKey &key);
 
 // The desk's messages.
 namespace RegisterText {

@@ -5,6 +5,7 @@
 #include "common/RunValues.h"
 #include "platform/grid/SpreadGrid.h"
 #include "support/TestDb.h"
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
@@ -34,6 +35,9 @@ private slots:
         QTest::newRow("register: the registration row") << "register" << "insert into seatallot" << 1 << done << 1;
         QTest::newRow("register: the instruments") << "register" << "insert into studfee" << 1 << done << 1;
         QTest::newRow("register: lost twice") << "register" << "insert into studfee" << 2 << Network << 0;
+        QTest::newRow("register: after the commit") << "register" << "after commit" << 1 << done << 1;
+        QTest::newRow("flag: after the commit") << "flag" << "after commit" << 1 << "" << 1;
+        QTest::newRow("reset: after the commit") << "reset" << "after commit" << 1 << RegisterText::ResetDone << 1;
         QTest::newRow("reset: the row") << "reset" << "update seatallot set fcanceldate" << 1 << RegisterText::ResetDone << 1;
         QTest::newRow("reset: the flag") << "reset" << "update student set fregister = null" << 1 << RegisterText::ResetDone << 1;
         QTest::newRow("reset: lost twice") << "reset" << "update student set fregister = null" << 2 << Network << 0;
@@ -61,7 +65,10 @@ private slots:
         if (step != "lookup")
             d.find(c.appNo);
         d.msgs->clear();
-        TestDb::cutLinkBefore(cutBefore, times);
+        if (cutBefore == "after commit")
+            TestDb::cutLinkAfterCommit();
+        else
+            TestDb::cutLinkBefore(cutBefore, times);
 
         int rows = 0;
         if (step == "register") {
@@ -75,6 +82,10 @@ private slots:
                    + count("select count(*) from student where fregister = 'T'");
             QCOMPARE(rows, 3 * changed);
             rows = changed;
+        } else if (step == "flag") {
+            d.w->chk[0]->setChecked(true);
+            d.w->cmd[0]->click();
+            rows = count("select count(*) from student where fflag = 'T'");
         } else if (step == "reset") {
             d.msgs->answerNext(Msg::Answer::Yes);
             d.w->cmd[3]->click();

@@ -85,10 +85,21 @@ void cutLinkBefore(const QString &sqlFragment, int times)
     });
 }
 
+void cutLinkAfterCommit()
+{
+    DbConnection::setAfterCommitHook([](DbConnection &db) {
+        DbConnection::setAfterCommitHook({});
+        const QString id = db.query(QStringLiteral("select connection_id()")).text(0);
+        openExtra()->execute(QStringLiteral("kill connection ") + QString::number(id.toLongLong()));
+        db.query(QStringLiteral("select 1"));   // raises the lost link
+    });
+}
+
 void clearCuts()
 {
     g_cut = {};
     DbConnection::setStatementHook({});
+    DbConnection::setAfterCommitHook({});
 }
 
 } // namespace TestDb

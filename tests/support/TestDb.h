@@ -23,6 +23,9 @@ void runScript(DbConnection &db, const QString &script);
 // Cuts this run's connection from another session before the next statement that
 // contains `sqlFragment` (the `times` first such statements). Returns at once.
 void cutLinkBefore(const QString &sqlFragment, int times = 1);
+// Cuts this run's connection right after the server confirmed the next COMMIT, so
+// the step hears a lost link although its work is stored.
+void cutLinkAfterCommit();
 void clearCuts();
 
 } // namespace TestDb
