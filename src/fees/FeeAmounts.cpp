@@ -1,23 +1,39 @@
 #include "fees/FeeAmounts.h"
+#include <QtMath>
 
-qint64 AmountValue(const QString &text)
+double AmountValue(const QString &text)
 {
     int i = 0;
     while (i < text.size() && text[i].isSpace())
         ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == QLatin1Char('-') || text[i] == QLatin1Char('+'))) {
-        negative = text[i] == QLatin1Char('-');
+    const int start = i;
+    if (i < text.size() && (text[i] == QLatin1Char('-') || text[i] == QLatin1Char('+')))
         ++i;
+    auto digits = [&] {
+        while (i < text.size() && text[i] >= QLatin1Char('0') && text[i] <= QLatin1Char('9'))
+            ++i;
+    };
+    digits();
+    if (i < text.size() && text[i] == QLatin1Char('.')) {
+        ++i;
+        digits();
     }
-    qint64 value = 0;
-    // Amounts have at most a few digits; a longer run stops before it could overflow.
-    for (; i < text.size() && text[i].isDigit() && text[i].unicode() < 128 && value < 100000000000000LL; ++i)
-        value = value * 10 + (text[i].unicode() - '0');
-    return negative ? -value : value;
+    bool ok = false;
+    const double value = text.mid(start, i - start).toDouble(&ok);
+    return ok && qIsFinite(value) ? value : 0;
 }
 
-QString AmountText(qint64 amount) { return QString::number(amount); }
+QString AmountText(double amount)
+{
+    QString text = QString::number(amount, 'f', 2);
+    while (text.endsWith(QLatin1Char('0')))
+        text.chop(1);
+    if (text.endsWith(QLatin1Char('.')))
+        text.chop(1);
+    return text == QLatin1String("-0") ? QStringLiteral("0") : text;
+}
+
+bool SameAmount(double a, double b) { return qRound64(a * 100) == qRound64(b * 100); }
 
 QString PayableAmount(const QString &category, const QString &flowincome, const QString &collegeFee)
 {

@@ -44,9 +44,9 @@ FeeInstrumentGrid::FeeInstrumentGrid(SpreadGrid *grid, QLineEdit *payable, QLine
     });
 }
 
-qint64 FeeInstrumentGrid::total() const
+double FeeInstrumentGrid::total() const
 {
-    qint64 sum = 0;
+    double sum = 0;
     const int last = m_grid->dataRowCnt();
     for (int r = 1; r <= last && !typeEmpty(m_grid, r); ++r)
         sum += AmountValue(m_grid->text(InstrumentGrid::Amount, r));
@@ -55,10 +55,10 @@ qint64 FeeInstrumentGrid::total() const
 
 void FeeInstrumentGrid::showTotals()
 {
-    const qint64 sum = total();
-    const qint64 payable = AmountValue(m_payable->text());
+    const double sum = total();
+    const double payable = AmountValue(m_payable->text());
     m_total->setText(AmountText(sum));
-    m_refund->setText(AmountText(sum > payable ? sum - payable : 0));
+    m_refund->setText(AmountText(sum > payable && !SameAmount(sum, payable) ? sum - payable : 0));
 }
 
 InstrumentRead FeeInstrumentGrid::read() const

@@ -16,7 +16,7 @@ public:
 
     InstrumentGrid *cells() const { return m_cells; }
 
-    qint64 total() const;
+    double total() const;
     // Writes the Total and Refund boxes.
     void showTotals();
 

@@ -108,7 +108,7 @@ QString FeeReceipt::instrumentTable(Document &doc, const ResultSet &row)
         return {};
     }
     doc.setBold(false);
-    qint64 sum = 0;
+    double sum = 0;
     int serial = 0;
     for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
         cell(QString::number(++serial), Align::Center);
@@ -122,7 +122,7 @@ QString FeeReceipt::instrumentTable(Document &doc, const ResultSet &row)
         cell(rs.raw("fddbank"), Align::Justify);
         doc.nextCell();
         cell(rs.raw("famount"), Align::Right);
-        sum += rs.raw("famount").toLongLong();
+        sum += rs.raw("famount").toDouble();
         doc.nextCell();   // after the last instrument: the total row
     }
     doc.setBold(true);
@@ -132,7 +132,8 @@ QString FeeReceipt::instrumentTable(Document &doc, const ResultSet &row)
     doc.nextCell();
     cell(row.raw("frecamount"), Align::Right);
     doc.leaveTable();
-    return QString::number(sum);
+    // The words name whole rupees; a stored fraction of a rupee is left out of them.
+    return QString::number(qint64(sum));
 }
 
 void FeeReceipt::buildFooter(Document &doc, const ResultSet &row)

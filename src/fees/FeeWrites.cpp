@@ -40,7 +40,7 @@ bool lockPayableStudent(DbConnection &db, const CandidateKey &key)
 // The stamp goes on the one row read, only while it carries the receipt number that
 // was read with it: a payment taken at another counter in between changes it.
 bool stampReceipt(DbConnection &db, const CandidateKey &key, const FeeOutcome &out, const QString &numberRead,
-                  qint64 amount)
+                  double amount)
 {
     DbParams params{out.receiptNumber, Run().LoginUser, Run().TerminalCode, amount, out.rowCode,
                     Run().SubjectCode, numberRead};
@@ -94,7 +94,7 @@ void SubmitFee(DbConnection &db, const FeeRequest &request, FeeOutcome &out)
         out.retaking = true;   // ADMIN goes on under a new number
     }
     out.payable = PayableAmount(row.raw("fcatcode"), row.raw("flowincome"), row.raw("ffee"));
-    if (request.total != AmountValue(out.payable)) {
+    if (!SameAmount(request.total, AmountValue(out.payable))) {
         out.kind = FeeOutcome::Kind::TotalMismatch;
         return;
     }

@@ -10,7 +10,7 @@
 
 struct FeeRequest {
     CandidateKey key;            // the two id boxes as they stand
-    qint64 total = 0;            // the grid's Total
+    double total = 0;            // the grid's Total
     InstrumentRead instruments;  // the grid's rows, checked; a problem refuses the fee
 };
 

@@ -17,7 +17,7 @@ class SpreadGrid;
 // allotted college, the payable amount and his instruments; the fee is taken under a
 // new receipt number, and ADMIN may take it again or delete a receipt. The fee pending
 // list hands a candidate over through the window's tag ("<DAVRO Id.>,<application
-// no.>"), which stays: every activation looks him up again.
+// no.>"); the next activation looks him up and empties the tag.
 class FrmPayment : public QWidget, public MdiChild {
     Q_OBJECT
 public:
@@ -55,6 +55,7 @@ private:
 
     bool readCategories();
     void showCandidate(const ResultSet &candidate, ResultSet &fees);
+    void selectCategory(const QString &code);
     void clearForNextCandidate();
     void closeWindow();
 

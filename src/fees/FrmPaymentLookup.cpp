@@ -27,15 +27,20 @@ void FrmPayment::activated()
     const QString tag = Tag(this);
     const bool handedOver = !tag.trimmed().isEmpty();
     if (handedOver) {
-        // "<DAVRO Id.>,<application number>" from the fee pending list.
+        // "<DAVRO Id.>,<application number>" from the fee pending list, used once: a
+        // later activation keeps the instruments typed since.
+        SetTag(this, {});
         const QStringList parts = tag.split(QLatin1Char(','));
         text[0]->setText(parts.value(1));
         text[1]->setText(parts.value(0));
     }
+    // The list is read afresh; the candidate's category stays selected.
+    const QString category = cmb0->currentText();
     bool categoriesRead = false;
     ReconnectRetry([&] { categoriesRead = readCategories(); });
     if (!categoriesRead)
         return;
+    selectCategory(category);
     if (handedOver) {
         text[1]->setFocus();
         m_busy = false;
@@ -108,9 +113,7 @@ void FrmPayment::showCandidate(const ResultSet &rs, ResultSet &fees)
     text[3]->setText(rs.raw("fmotname"));
     text[4]->setText(rs.raw("ffatname"));
     mskdt0->setText(rs.isNull("fdob") ? QString() : SqlDateToDisplay(rs.raw("fdob")));
-    // A category the list does not offer leaves it unselected.
-    const QString category = rs.raw("fcatcode");
-    cmb0->setCurrentIndex(category.isEmpty() ? -1 : cmb0->findText(category, Qt::MatchExactly | Qt::MatchCaseSensitive));
+    selectCategory(rs.raw("fcatcode"));
     text[11]->setText(rs.raw("fsubcode"));
     ShowCandidatePhoto(imgstph, rs.raw("photo_path"));
     text[5]->setText(rs.raw("fcollcode") + QStringLiteral(" - ") + rs.raw("fcollname") + QStringLiteral(", ") +
@@ -121,6 +124,12 @@ void FrmPayment::showCandidate(const ResultSet &rs, ResultSet &fees)
     instruments->cells()->showInstruments(fees);
     spread->setFocus();
     spread->setActiveCell(1, 1);
+}
+
+// A category the list does not offer leaves it unselected.
+void FrmPayment::selectCategory(const QString &code)
+{
+    cmb0->setCurrentIndex(code.isEmpty() ? -1 : cmb0->findText(code, Qt::MatchExactly | Qt::MatchCaseSensitive));
 }
 
 void FrmPayment::clearForNextCandidate()

@@ -179,7 +179,7 @@ private slots:
         QVERIFY(d.w->cmd[0]->isEnabled());
     }
 
-    void handOffLooksUpAtEveryActivation()
+    void handOffIsLookedUpOnce()
     {
         Candidate c;
         addAllotted(c);
@@ -191,11 +191,15 @@ private slots:
         QCOMPARE(d.w->text[0]->text(), c.appNo);
         QCOMPARE(d.w->text[2]->text(), QString("ASHA"));
         QCOMPARE(d.focused(), static_cast<QWidget *>(d.w->spread));
-        // The boxes are overwritten again by the next activation.
-        d.w->clear();
+        QCOMPARE(Tag(d.w.get()), QString());
+        // Coming back to the desk keeps what was typed since, and his category.
+        d.w->spread->setText(1, 1, "D");
+        d.w->spread->setText(5, 1, "45000");
         d.w->activated();
-        QCOMPARE(d.w->text[2]->text(), QString("ASHA"));
+        QVERIFY(d.msgs->boxes.isEmpty());
+        QCOMPARE(d.w->spread->text(5, 1), QString("45000"));
         QCOMPARE(d.w->cmb0->currentText(), QString("GM"));
+        QCOMPARE(d.focused(), static_cast<QWidget *>(d.w->text[0]));
     }
 
     void activationWithoutCategories()

@@ -178,7 +178,7 @@ private slots:
         QCOMPARE(read.problem ? read.problem->row : 0, row);
         if (stored) {
             QCOMPARE(read.rows[0].date, QString("2025-05-01"));
-            qint64 sum = 0;
+            double sum = 0;
             for (const Instrument &in : read.rows)
                 sum += in.amount;
             QCOMPARE(sum, d.w->instruments->total());

@@ -66,21 +66,26 @@ private slots:
     void numericValueOfAmountTexts_data()
     {
         QTest::addColumn<QString>("text");
-        QTest::addColumn<qint64>("value");
-        QTest::newRow("empty") << "" << qint64(0);
-        QTest::newRow("plain") << "45000" << qint64(45000);
-        QTest::newRow("leading blanks") << "   500" << qint64(500);
-        QTest::newRow("trailing text") << "1200 Rs" << qint64(1200);
-        QTest::newRow("grouped") << "1,000" << qint64(1);
-        QTest::newRow("fraction") << "99.75" << qint64(99);
-        QTest::newRow("negative") << "-250" << qint64(-250);
-        QTest::newRow("no number") << "Rs 500" << qint64(0);
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("empty") << "" << 0.0 << "0";
+        QTest::newRow("plain") << "45000" << 45000.0 << "45000";
+        QTest::newRow("stored as DECIMAL") << "45000.00" << 45000.0 << "45000";
+        QTest::newRow("leading blanks") << "   500" << 500.0 << "500";
+        QTest::newRow("trailing text") << "1200 Rs" << 1200.0 << "1200";
+        QTest::newRow("grouped") << "1,000" << 1.0 << "1";
+        QTest::newRow("fraction") << "99.75" << 99.75 << "99.75";
+        QTest::newRow("negative") << "-250" << -250.0 << "-250";
+        QTest::newRow("no number") << "Rs 500" << 0.0 << "0";
     }
     void numericValueOfAmountTexts()
     {
         QFETCH(QString, text);
-        QFETCH(qint64, value);
+        QFETCH(double, value);
+        QFETCH(QString, shown);
         QCOMPARE(AmountValue(text), value);
+        QCOMPARE(AmountText(AmountValue(text)), shown);
+        QVERIFY(SameAmount(AmountValue("0.1") + AmountValue("0.2"), 0.3));
     }
 };
 

@@ -135,7 +135,7 @@ private slots:
         GridCells::click(list->spread, 7, 2);
         QCOMPARE(m_deskShown, 1);
         QVERIFY(m_desk);
-        QCOMPARE(Tag(m_desk), QString("E10002,10002"));
+        QCOMPARE(m_desk->text[1]->text(), QString("E10002"));
         QCOMPARE(m_desk->text[0]->text(), QString("10002"));
         QCOMPARE(m_desk->text[2]->text(), QString("CANDIDATE 10002"));
         QVERIFY(m_rec->boxes.isEmpty());

@@ -180,7 +180,6 @@ private slots:
         Run().TerminalCode = "004";
         Desk d;
         ready(d);
-        SetTag(d.w.get(), "20001,10001");
         d.msgs->answerNext(Msg::Answer::No);
         d.w->cmd[0]->click();
 
@@ -199,11 +198,10 @@ private slots:
         QCOMPARE(storedInstruments(), (QStringList{reg + "|D|111111|2025-05-01|SBI|600|T",
                                                    reg + "|U|222222|2025-05-02|UPI REF 77|400|T"}));
         QVERIFY(m_office->printJobs.isEmpty());
-        // Cleared for the next candidate; the hand-off stays.
+        // Cleared for the next candidate.
         QCOMPARE(d.w->text[0]->text(), QString());
         QCOMPARE(d.w->text[9]->text(), QString());
         QCOMPARE(d.w->spread->maxRows(), 1);
-        QCOMPARE(Tag(d.w.get()), QString("20001,10001"));
     }
 
     void yesPrintsTheReceipt()
