@@ -6,6 +6,7 @@
 #include "common/AdminOverride.h"
 #include "common/ControlRow.h"
 #include "common/RunValues.h"
+#include "desk/InstrumentStore.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ bool lockPayableStudent(DbConnection &db, const CandidateKey &key)
 bool stampReceipt(DbConnection &db, const CandidateKey &key, const FeeOutcome &out, const QString &numberRead,
                   double amount)
 {
-    DbParams params{out.receiptNumber, Run().LoginUser, Run().TerminalCode, amount, out.rowCode,
+    DbParams params{out.receiptNumber, Run().LoginUser, Run().TerminalCode, AmountParam(amount), out.rowCode,
                     Run().SubjectCode, numberRead};
     QString sql = QStringLiteral(
         "update seatallot set frecno = ?, frecdate = now(), frecuser = ?, frecterm = ?, frecamount = ?,"
@@ -50,27 +51,6 @@ bool stampReceipt(DbConnection &db, const CandidateKey &key, const FeeOutcome &o
         " and ifnull(fallotno,'') <> '' and ifnull(fcollcode,'') <> '' and ifnull(fcanceldate,'') = ''");
     sql += RowKeyCondition(key, params);
     return db.execute(sql, params) == 1;
-}
-
-void storeInstruments(DbConnection &db, const CandidateKey &key, qint64 rowCode,
-                      const std::vector<Instrument> &instruments)
-{
-    DbParams params;
-    QString sql = QStringLiteral("delete from studfee where 1 = 1");
-    sql += RowKeyCondition(key, params);
-    db.execute(sql, params);
-    if (instruments.empty())
-        return;
-    sql = QStringLiteral("insert into studfee(fregcode, fappno, fexamregno, fddtype, fddno, fdddate, fddbank,"
-                         " famount, fpaid) values");
-    params.clear();
-    for (size_t i = 0; i < instruments.size(); ++i) {
-        const Instrument &in = instruments[i];
-        sql += i ? QStringLiteral(", (?, ?, ?, ?, ?, ?, ?, ?, 'T')") : QStringLiteral(" (?, ?, ?, ?, ?, ?, ?, ?, 'T')");
-        params << QString::number(rowCode) << key.appNo << key.examRegNo << in.type << in.number << in.date
-               << in.bank << in.amount;
-    }
-    db.execute(sql, params);
 }
 
 } // namespace
@@ -125,7 +105,7 @@ void SubmitFee(DbConnection &db, const FeeRequest &request, FeeOutcome &out)
         return;
     }
     ControlRow::storeNumber(db, QStringLiteral("frecno"), out.receiptNumber);
-    storeInstruments(db, key, out.rowCode, request.instruments.rows);
+    ReplaceInstruments(db, key, out.rowCode, request.instruments.rows, true);
     tx.commit();
     out.kind = FeeOutcome::Kind::Paid;
 }
