@@ -13,6 +13,7 @@
 #include "common/ReconnectRetry.h"
 #include "common/RunValues.h"
 #include "common/WindowConventions.h"
+#include "desk/PendingListHandOff.h"
 #include "platform/grid/ImageBox.h"
 #include "platform/grid/MaskedDateEdit.h"
 #include "platform/grid/SpreadGrid.h"
@@ -24,16 +25,9 @@
 void FrmPayment::activated()
 {
     QScopedValueRollback busy(m_busy, true);
-    const QString tag = Tag(this);
-    const bool handedOver = !tag.trimmed().isEmpty();
-    if (handedOver) {
-        // "<DAVRO Id.>,<application number>" from the fee pending list, used once: a
-        // later activation keeps the instruments typed since.
-        SetTag(this, {});
-        const QStringList parts = tag.split(QLatin1Char(','));
-        text[0]->setText(parts.value(1));
-        text[1]->setText(parts.value(0));
-    }
+    // A candidate from the fee pending list is looked up once: a later activation
+    // keeps the instruments typed since.
+    const bool handedOver = TakeHandOff(this, text[0], text[1]);
     // The list is read afresh; the candidate's category stays selected.
     const QString category = cmb0->currentText();
     bool categoriesRead = false;
