@@ -35,7 +35,7 @@ ResultSet ReadFeeCandidate(DbConnection &db, const CandidateKey &typed)
     return db.query(sql, params);
 }
 
-ResultSet ReadFeeRowForUpdate(DbConnection &db, const CandidateKey &key, bool withReceipt)
+ResultSet ReadFeeRow(DbConnection &db, const CandidateKey &key, bool withReceipt)
 {
     DbParams params;
     QString sql = QStringLiteral(

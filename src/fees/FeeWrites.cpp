@@ -59,7 +59,7 @@ void SubmitFee(DbConnection &db, const FeeRequest &request, FeeOutcome &out)
 {
     out = FeeOutcome();
     Transaction tx(db);
-    ResultSet row = ReadFeeRowForUpdate(db, request.key);
+    ResultSet row = ReadFeeRow(db, request.key);
     if (row.isEmpty())
         return;
     out.message = missingStep(row);
@@ -121,7 +121,7 @@ void DeleteReceipt(DbConnection &db, const CandidateKey &key, ReceiptDeletion &o
 {
     out = ReceiptDeletion();
     Transaction tx(db);
-    ResultSet row = ReadFeeRowForUpdate(db, key, true);
+    ResultSet row = ReadFeeRow(db, key, true);
     if (row.isEmpty())
         return;
     const CandidateKey stored{row.raw("app_no"), row.raw("fexamregno")};
