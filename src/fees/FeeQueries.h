@@ -15,9 +15,10 @@ ResultSet ReadFeeCategories(DbConnection &db);
 // yet released), the row of the current counselling type comes first.
 ResultSet ReadFeeCandidate(DbConnection &db, const CandidateKey &typed);
 
-// The re-read of Submit and Delete, by both halves as the boxes hold them: the candidate (joined to
-// his own category) with the live row of the course the desk works on, and the fee
-// of its college (NULL when none). `withReceipt`: only a row that carries a receipt.
+// The re-read of Submit and Delete, by both halves as the boxes hold them: the
+// candidate (joined to his own category) with the live row of the course the desk
+// works on, and the fee of its college (NULL when none). `withReceipt`: only a row
+// that carries a receipt.
 ResultSet ReadFeeRow(DbConnection &db, const CandidateKey &key, bool withReceipt = false);
 
 // The candidate's stored instruments, by instrument number.
