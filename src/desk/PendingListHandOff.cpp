@@ -3,6 +3,7 @@
 #include "common/WindowConventions.h"
 #include "platform/grid/SpreadGrid.h"
 #include "common/WindowHost.h"
+#include <QLineEdit>
 
 QString PendingListHandOffTag(const SpreadGrid *grid, int row, const QStringList &extraParts)
 {
@@ -19,4 +20,16 @@ QWidget *PendingListHandOff(const SpreadGrid *grid, int row, const QString &desk
         return nullptr;
     SetTag(desk, tag);
     return WindowHost::show(deskKind);
+}
+
+bool TakeHandOff(QWidget *desk, QLineEdit *appNo, QLineEdit *examRegNo)
+{
+    const QString tag = Tag(desk);
+    if (tag.trimmed().isEmpty())
+        return false;
+    SetTag(desk, {});
+    const QStringList parts = tag.split(QLatin1Char(','));
+    appNo->setText(parts.value(1));
+    examRegNo->setText(parts.value(0));
+    return true;
 }

@@ -2,6 +2,7 @@
 #include <QString>
 #include <QStringList>
 
+class QLineEdit;
 class QWidget;
 class SpreadGrid;
 
@@ -16,6 +17,11 @@ class SpreadGrid;
 // desks then empty it, so a later activation keeps what the operator typed. Returns the desk, or nullptr when the program has no such window.
 QWidget *PendingListHandOff(const SpreadGrid *grid, int row, const QString &deskKind,
                             const QStringList &extraParts = {});
+
+// The desk's side, on its activation: when its tag names a candidate, the tag is
+// emptied (a hand-off is used once) and the DAVRO Id. and the application number go
+// into the two boxes. False when nothing was handed over.
+bool TakeHandOff(QWidget *desk, QLineEdit *appNo, QLineEdit *examRegNo);
 
 // The tag text alone.
 QString PendingListHandOffTag(const SpreadGrid *grid, int row, const QStringList &extraParts = {});

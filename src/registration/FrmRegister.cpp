@@ -5,7 +5,7 @@
 #include "registration/FrmRegisterWrites.h"
 #include "desk/GreenFrame.h"
 #include "desk/PendingListBoxes.h"
-#include "registration/InstrumentGrid.h"
+#include "desk/InstrumentGrid.h"
 #include "registration/RegistrationFormDocument.h"
 #include "common/AdminOverride.h"
 #include "common/ClearForm.h"

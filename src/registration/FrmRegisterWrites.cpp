@@ -2,7 +2,7 @@
 #include "candidate/CandidateFlags.h"
 #include "candidate/LiveRow.h"
 #include "common/RunValues.h"
-#include <cmath>
+#include "desk/InstrumentStore.h"
 
 namespace {
 
@@ -37,35 +37,6 @@ QString refusal(const ResultSet &candidate)
 
 const QString StudentGuard =
     QStringLiteral(" and ifnull(fregister,'') <> 'T' and ifnull(fsuspend,'') <> 'T'");
-
-// A whole amount is bound as a whole number, a fraction as a number with its fraction.
-QVariant AmountParam(double amount)
-{
-    if (amount == std::floor(amount) && std::abs(amount) < 1e15)
-        return qint64(amount);
-    return amount;
-}
-
-void storeInstruments(DbConnection &db, const CandidateKey &key, qint64 queueNumber,
-                      const std::vector<Instrument> &instruments)
-{
-    DbParams params;
-    QString sql = QStringLiteral("delete from studfee where 1 = 1");
-    sql += RowKeyCondition(key, params);
-    db.execute(sql, params);
-    if (instruments.empty())
-        return;
-    sql = QStringLiteral("insert into studfee(fregcode, fappno, fexamregno, fddtype, fddno, fdddate, fddbank,"
-                         " famount) values");
-    params.clear();
-    for (size_t i = 0; i < instruments.size(); ++i) {
-        const Instrument &in = instruments[i];
-        sql += i ? QStringLiteral(", (?, ?, ?, ?, ?, ?, ?, ?)") : QStringLiteral(" (?, ?, ?, ?, ?, ?, ?, ?)");
-        params << queueNumber << key.appNo << key.examRegNo << in.type << in.number << in.date << in.bank
-               << AmountParam(in.amount);
-    }
-    db.execute(sql, params);
-}
 
 } // namespace
 
@@ -113,7 +84,7 @@ RegisterOutcome RegisterCandidate(DbConnection &db, const RegisterRequest &reque
                {key.appNo, key.examRegNo, candidate.raw("frank"), candidate.raw("fsubcode"), Run().LoginUser,
                 Run().CentreName, Run().TerminalCode, Run().CounsellingType});
     out.queueNumber = db.lastInsertId();
-    storeInstruments(db, key, out.queueNumber, request.instruments);
+    ReplaceInstruments(db, key, out.queueNumber, request.instruments, false);
     tx.commit();
     out.kind = RegisterOutcome::Kind::Registered;
     return out;

@@ -1,7 +1,7 @@
 #pragma once
 #include "common/DbConnection.h"
 #include "candidate/CandidateKey.h"
-#include "registration/InstrumentGrid.h"
+#include "desk/InstrumentGrid.h"
 #include <QString>
 #include <vector>
 

@@ -8,6 +8,8 @@
 #include "admission/FrmAdmList.h"
 #include "cancellation/FrmCancel.h"
 #include "cancellation/FrmReset.h"
+#include "fees/FrmPayment.h"
+#include "fees/FrmPaymentList.h"
 #include <QHash>
 
 namespace WindowRegistry {
@@ -26,6 +28,8 @@ void registerProgramWindows()
     add(QStringLiteral("frmadmlist"), WindowModel::Child, [] { return new FrmAdmList; });
     add(QStringLiteral("frmcancel"), WindowModel::Child, [] { return new FrmCancel; });
     add(QStringLiteral("frmreset"), WindowModel::Child, [] { return new FrmReset; });
+    add(QStringLiteral("frmpayment"), WindowModel::Child, [] { return new FrmPayment; });
+    add(QStringLiteral("frmpaymentlist"), WindowModel::Child, [] { return new FrmPaymentList; });
 }
 
 namespace {

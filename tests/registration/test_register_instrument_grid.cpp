@@ -1,7 +1,7 @@
 // The fee-instrument grid of the registration desk: cell rules, bank codes, reading.
 #include "fixtures/RegisterDeskFixture.h"
 #include "desk/BankCodes.h"
-#include "registration/InstrumentGrid.h"
+#include "desk/InstrumentGrid.h"
 #include "platform/grid/SpreadGrid.h"
 #include <QPushButton>
 #include <QtTest>

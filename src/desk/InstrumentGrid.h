@@ -2,6 +2,7 @@
 #include "common/ResultSet.h"
 #include <QObject>
 #include <QString>
+#include <array>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -26,8 +27,18 @@ struct InstrumentRead {
     std::optional<InstrumentProblem> problem;
 };
 
-// The fee-instrument grid of the registration desk: DD, cheque and UPI instruments,
-// one per row, checked as the cursor leaves their cells.
+// How a desk shows the grid: column headers and widths, and the height of the rows
+// that show stored instruments. The defaults are the registration desk's.
+struct InstrumentGridDesign {
+    std::array<QString, 5> headers{QStringLiteral("Type"), QStringLiteral("Instr. No."),
+                                   QStringLiteral("Instr. Date"), QStringLiteral("Bank Name"),
+                                   QStringLiteral("Amount")};
+    std::array<double, 5> widths{7.25, 12.87, 14.37, 41, 12};
+    double shownRowHeight = 16;
+};
+
+// The fee-instrument grid of the registration and fee desks: DD, cheque and UPI
+// instruments, one per row, checked as the cursor leaves their cells.
 class InstrumentGrid : public QObject {
     Q_OBJECT
 public:
@@ -43,7 +54,7 @@ public:
 
     // Lays out the grid's five typed columns with one empty row and takes over its
     // cell-leaving checks.
-    explicit InstrumentGrid(SpreadGrid *grid);
+    explicit InstrumentGrid(SpreadGrid *grid, const InstrumentGridDesign &design = {});
 
     SpreadGrid *grid() const { return m_grid; }
 
@@ -58,16 +69,22 @@ public:
     // number, date, bank, a positive amount), a known type, no number twice.
     InstrumentRead read() const;
 
-    // The checks of the cell being left, run before the cursor moves.
-    void leaveCell(int col, int row, int newCol, int newRow);
+    // The checks of the cell being left, run before the cursor moves. True when a
+    // type or a number was refused and the cursor put back on it.
+    bool leaveCell(int col, int row, int newCol, int newRow);
+
+signals:
+    // After the checks of every cell the cursor leaves.
+    void cellChecked(bool refused);
 
 private:
     void sendBack(int col, int row, const QString &message);
-    void leaveType(int row);
-    void leaveNumber(int row);
+    bool leaveType(int row);
+    bool leaveNumber(int row);
     void leaveBank(int row);
 
     SpreadGrid *m_grid;
+    double m_shownRowHeight;
     std::function<void()> m_entryEnds;
 };
 

@@ -1,4 +1,4 @@
-#include "registration/InstrumentGrid.h"
+#include "desk/InstrumentGrid.h"
 #include "desk/BankCodes.h"
 #include "common/ClearSpread.h"
 #include "common/DateCheck.h"
@@ -38,7 +38,8 @@ QString InstrumentGrid::IncompleteRowMessage(int row)
     return QStringLiteral("Instrument details of row %1 are incomplete!!").arg(row);
 }
 
-InstrumentGrid::InstrumentGrid(SpreadGrid *grid) : QObject(grid), m_grid(grid)
+InstrumentGrid::InstrumentGrid(SpreadGrid *grid, const InstrumentGridDesign &design)
+    : QObject(grid), m_grid(grid), m_shownRowHeight(design.shownRowHeight)
 {
     grid->setMaxCols(5);
     grid->setTextColumn(Type, 1, SpreadColumn::CharSet::Any, SpreadColumn::Case::Upper);
@@ -46,15 +47,14 @@ InstrumentGrid::InstrumentGrid(SpreadGrid *grid) : QObject(grid), m_grid(grid)
     grid->setDateColumn(Date, GridDateFormat, QDate(1990, 1, 1), QDate(2100, 12, 31));
     grid->setTextColumn(Bank, 100);
     grid->setIntegerColumn(Amount, -999999, 999999);
-    const char *headers[] = {"Type", "Instr. No.", "Instr. Date", "Bank Name", "Amount"};
-    const double widths[] = {7.25, 12.87, 14.37, 41, 12};
     for (int c = Type; c <= Amount; ++c) {
-        grid->setColumnHeader(c, QString::fromLatin1(headers[c - 1]));
-        grid->setColWidth(c, widths[c - 1]);
+        grid->setColumnHeader(c, design.headers[c - 1]);
+        grid->setColWidth(c, design.widths[c - 1]);
     }
     grid->setMaxRows(1);
-    connect(grid, &SpreadGrid::LeaveCell, this,
-            [this](int col, int row, int newCol, int newRow, bool &) { leaveCell(col, row, newCol, newRow); });
+    connect(grid, &SpreadGrid::LeaveCell, this, [this](int col, int row, int newCol, int newRow, bool &) {
+        emit cellChecked(leaveCell(col, row, newCol, newRow));
+    });
 }
 
 void InstrumentGrid::showInstruments(ResultSet &studfee)
@@ -71,7 +71,7 @@ void InstrumentGrid::showInstruments(ResultSet &studfee)
         m_grid->setText(Amount, row, studfee.text("famount"));
     }
     for (int r = 1; r <= m_grid->maxRows(); ++r)
-        m_grid->setRowHeight(r, 16);
+        m_grid->setRowHeight(r, m_shownRowHeight);
     if (row == 0)
         m_grid->setActiveCell(Type, 1);
 }
@@ -125,43 +125,46 @@ void InstrumentGrid::sendBack(int col, int row, const QString &message)
     m_grid->setActiveCell(col, row);
 }
 
-void InstrumentGrid::leaveCell(int col, int row, int, int newRow)
+bool InstrumentGrid::leaveCell(int col, int row, int, int newRow)
 {
     // Moving to an earlier row checks nothing.
     if (newRow < row)
-        return;
+        return false;
     switch (col) {
-    case Type: leaveType(row); break;
-    case Number: leaveNumber(row); break;
+    case Type: return leaveType(row);
+    case Number: return leaveNumber(row);
     case Bank: leaveBank(row); break;
     default: break;   // date and amount cells check their own typing
     }
+    return false;
 }
 
-void InstrumentGrid::leaveType(int row)
+bool InstrumentGrid::leaveType(int row)
 {
     const QString type = cell(m_grid, Type, row);
     if (type.isEmpty()) {
         // An empty type ends the list of instruments.
         if (m_entryEnds)
             m_entryEnds();
-        return;
+        return false;
     }
-    if (!IsInstrumentType(type))
-        sendBack(Type, row, TypeMessage);
+    if (IsInstrumentType(type))
+        return false;
+    sendBack(Type, row, TypeMessage);
+    return true;
 }
 
-void InstrumentGrid::leaveNumber(int row)
+bool InstrumentGrid::leaveNumber(int row)
 {
     const QString number = cell(m_grid, Number, row);
     if (number.isEmpty())
-        return;
+        return false;
     // Every filled row counts, also those below an empty one.
     const int last = m_grid->dataRowCnt();
     for (int r = 1; r <= last; ++r) {
         if (r != row && cell(m_grid, Number, r) == number) {
             sendBack(Number, row, DuplicateMessage);
-            return;
+            return true;
         }
     }
     if (row > 1) {
@@ -170,6 +173,7 @@ void InstrumentGrid::leaveNumber(int row)
             if (cell(m_grid, c, row).isEmpty())
                 m_grid->setText(c, row, m_grid->text(c, row - 1));
     }
+    return false;
 }
 
 void InstrumentGrid::leaveBank(int row)
