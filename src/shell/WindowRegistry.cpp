@@ -8,6 +8,10 @@
 #include "admission/FrmAdmList.h"
 #include "cancellation/FrmCancel.h"
 #include "cancellation/FrmReset.h"
+#include "boards/FrmDisplay1.h"
+#include "boards/FrmDisplay2.h"
+#include "boards/FrmDisplay4.h"
+#include "boards/FrmDisplay5.h"
 #include <QHash>
 
 namespace WindowRegistry {
@@ -26,6 +30,10 @@ void registerProgramWindows()
     add(QStringLiteral("frmadmlist"), WindowModel::Child, [] { return new FrmAdmList; });
     add(QStringLiteral("frmcancel"), WindowModel::Child, [] { return new FrmCancel; });
     add(QStringLiteral("frmreset"), WindowModel::Child, [] { return new FrmReset; });
+    add(QStringLiteral("frmdisplay4"), WindowModel::Modal, [] { return new FrmDisplay4; });
+    add(QStringLiteral("frmdisplay1"), WindowModel::ModalEndsProgram, [] { return new FrmDisplay1; });
+    add(QStringLiteral("frmdisplay5"), WindowModel::Modal, [] { return new FrmDisplay5; });
+    add(QStringLiteral("frmdisplay2"), WindowModel::ModalEndsProgram, [] { return new FrmDisplay2; });
 }
 
 namespace {

@@ -1,0 +1,45 @@
+#include "boards/FrmDisplay4.h"
+#include "boards/BoardText.h"
+#include <QCoreApplication>
+#include <QTextEdit>
+
+namespace {
+
+ProgramBoard::Design display1()
+{
+    ProgramBoard::Design d;
+    d.look.notice = true;
+    d.look.ranksColour = QColor(192, 255, 192);
+    d.look.marqueeStepTwips = 50;
+    d.look.marqueeIntervalMs = 10;
+    d.panel.style = PanelText::Style::Display1;
+    d.panel.photos = LivePanel::Photos::ByExamRegNo;
+    d.panel.notice = true;
+    d.panel.colourRanks = true;
+    d.panel.ranksColour = d.look.ranksColour;
+    return d;
+}
+
+} // namespace
+
+FrmDisplay4::FrmDisplay4() : ProgramBoard(display1()) {}
+
+void FrmDisplay4::runPageLoop()
+{
+    while (!clock.closed()) {
+        QCoreApplication::processEvents();
+        clock.restartCount();
+        c.txtflash->hide();
+        if (!Display_Seats())
+            return;
+        announce(BoardText::ProgramwiseAnnouncement, Qt::black, 48);
+        if (!clock.hold(BoardDelay) || !clock.hold(BoardDelay))
+            return;
+        announce(BoardText::SurrenderAnnouncement, QColor(0, 0, 255), 36);
+        if (!clock.hold(BoardDelay) || !clock.hold(BoardDelay))
+            return;
+        // Nothing held (no pages, no page time): a second between passes all the same.
+        if (clock.waited() == 0 && !clock.hold(1))
+            return;
+    }
+}
