@@ -55,6 +55,11 @@ QStringList observe(SeatBoardWindow &b, int seconds, const std::function<void()>
         if (++total >= seconds)
             b.clock.close();
     });
+    // A loop that never waits is stopped all the same (the test then fails, not hangs).
+    QTimer stop;
+    stop.setSingleShot(true);
+    QObject::connect(&stop, &QTimer::timeout, [&b] { b.clock.close(); });
+    stop.start(3000);
     loop();
     flush();
     Pause::install([](int) {});
