@@ -1,6 +1,5 @@
 #include "boards/FrmDisplay4.h"
 #include "boards/BoardText.h"
-#include <QCoreApplication>
 #include <QTextEdit>
 
 namespace {
@@ -26,20 +25,13 @@ FrmDisplay4::FrmDisplay4() : ProgramBoard(display1()) {}
 
 void FrmDisplay4::runPageLoop()
 {
-    while (!clock.closed()) {
-        QCoreApplication::processEvents();
-        clock.restartCount();
-        c.txtflash->hide();
-        if (!Display_Seats())
-            return;
-        announce(BoardText::ProgramwiseAnnouncement, Qt::black, 48);
-        if (!clock.hold(BoardDelay) || !clock.hold(BoardDelay))
-            return;
-        announce(BoardText::SurrenderAnnouncement, QColor(0, 0, 255), 36);
-        if (!clock.hold(BoardDelay) || !clock.hold(BoardDelay))
-            return;
-        // Nothing held (no pages, no page time): a second between passes all the same.
-        if (clock.waited() == 0 && !clock.hold(1))
-            return;
-    }
+    runRounds([this] { return Display_Seats(); },
+              [this] {
+                  // Each announcement twice the stored delay; 0 passes it at once.
+                  announce(BoardText::ProgramwiseAnnouncement, Qt::black, 48);
+                  if (!clock.hold(BoardDelay) || !clock.hold(BoardDelay))
+                      return false;
+                  announce(BoardText::SurrenderAnnouncement, QColor(0, 0, 255), 36);
+                  return clock.hold(BoardDelay) && clock.hold(BoardDelay);
+              });
 }

@@ -9,7 +9,6 @@
 #include "common/WindowLook.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/grid/ImageBox.h"
-#include <QCoreApplication>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
@@ -101,21 +100,13 @@ void FrmDisplay5::setHeaderColour(const QColor &colour) { Look::setBackground(c.
 
 void FrmDisplay5::runBoardLoop()
 {
-    while (!clock.closed()) {
-        QCoreApplication::processEvents();
-        clock.restartCount();
-        c.txtflash->hide();
-        if (!Display_Seats())
-            return;
-        announce(BoardText::CollegewiseAnnouncement, Qt::black, 48);
-        setHeaderColour(QColor(255, 0, 255));
-        c.lblheader->setText(BoardText::AnnouncementHeading);
-        if (!clock.hold(BoardDelay) || !clock.hold(BoardDelay))
-            return;
-        // Nothing held (no colleges, no page time): a second between passes all the same.
-        if (clock.waited() == 0 && !clock.hold(1))
-            return;
-    }
+    runRounds([this] { return Display_Seats(); },
+              [this] {
+                  announce(BoardText::CollegewiseAnnouncement, Qt::black, 48);
+                  setHeaderColour(QColor(255, 0, 255));
+                  c.lblheader->setText(BoardText::AnnouncementHeading);
+                  return clock.hold(BoardDelay) && clock.hold(BoardDelay);
+              });
 }
 
 bool FrmDisplay5::Display_Seats()

@@ -7,6 +7,7 @@
 #include "common/WindowLook.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QTextEdit>
 
 SeatBoardWindow::SeatBoardWindow(const BoardLook &look, const LivePanel::Design &panelDesign)
@@ -57,6 +58,19 @@ bool SeatBoardWindow::holdPage(int seconds)
 {
     c.MSF->mergeNow();
     return clock.hold(seconds);
+}
+
+void SeatBoardWindow::runRounds(const std::function<bool()> &pass, const std::function<bool()> &between)
+{
+    while (!clock.closed()) {
+        QCoreApplication::processEvents();
+        clock.restartCount();
+        c.txtflash->hide();
+        if (!pass() || !between())
+            return;
+        if (clock.waited() == 0 && !clock.hold(1))
+            return;
+    }
 }
 
 void SeatBoardWindow::announce(const QString &text, const QColor &colour, int points)

@@ -4,6 +4,7 @@
 #include "boards/LivePanel.h"
 #include <QTimer>
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 // What the seat-availability boards share: a full-screen modal window with the
@@ -47,6 +48,10 @@ protected:
     int readPassSettings();
     // Merges the code and name cells of the page shown, then holds it.
     bool holdPage(int seconds);
+    // The board's loop until it is closed: hide the announcement, run `pass`, then
+    // `between` (the announcements); false from either ends the loop. A round that
+    // held nothing waits one second all the same, so the board never polls in a loop.
+    void runRounds(const std::function<bool()> &pass, const std::function<bool()> &between);
     // Shows the announcement box over the grid.
     void announce(const QString &text, const QColor &colour, int points);
 
