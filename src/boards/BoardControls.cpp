@@ -5,6 +5,7 @@
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/grid/ImageBox.h"
 #include <QFrame>
+#include <QHeaderView>
 #include <QLabel>
 #include <QTextEdit>
 
@@ -42,6 +43,15 @@ QLabel *greenNoticeText(QWidget *parent, const QFont &font)
 
 } // namespace
 
+void FitBoardGrid(FlexGrid *grid)
+{
+    // A board shows its pages whole; nobody scrolls a big screen. Rows may be as low
+    // as the layout's minimum row height, whatever the face's own line height.
+    grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grid->verticalHeader()->setMinimumSectionSize(1);
+}
+
 void PlaceTwips(QWidget *w, int left, int top, int width, int height)
 {
     w->setGeometry(FlexGrid::twipsToPixels(left), FlexGrid::twipsToPixels(top), FlexGrid::twipsToPixels(width),
@@ -69,6 +79,7 @@ BoardControls BoardControls::create(QWidget *board, bool withNotice, const QColo
     c.lblheader1->setPalette(p);
 
     c.MSF = new FlexGrid(c.frame);
+    FitBoardGrid(c.MSF);
     c.MSF->setFont(face(QStringLiteral("Arial"), 15.75, false));
     c.MSF->setFixedRowColors(BoardGrey, Qt::black);
     c.MSF->setRowHeightMinTwips(480);
@@ -76,6 +87,7 @@ BoardControls BoardControls::create(QWidget *board, bool withNotice, const QColo
     c.MSF->setMergeColumn(1, true);
 
     c.MSF1 = new FlexGrid(c.frame);
+    FitBoardGrid(c.MSF1);
     c.MSF1->setFont(face(QStringLiteral("Arial"), 14.25, false));
     c.MSF1->setFixedRowColors(desktop, Qt::white);
     c.MSF1->setRowHeightMinTwips(480);

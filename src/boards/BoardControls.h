@@ -33,6 +33,9 @@ struct BoardControls {
     static BoardControls create(QWidget *board, bool withNotice, const QColor &ranksColour);
 };
 
+// A board grid: no scroll bars, rows as low as the layout says.
+void FitBoardGrid(FlexGrid *grid);
+
 // Places a widget at a twips rectangle inside its parent.
 void PlaceTwips(QWidget *w, int left, int top, int width, int height);
 

@@ -25,6 +25,7 @@ FrmDisplay2::FrmDisplay2()
     lblheader->setFont(hf);
     PlaceTwips(lblheader, 0, 270, 16950, 405);
     MSF = new FlexGrid(frame);
+    FitBoardGrid(MSF);
     MSF->setFont(QFont(QStringLiteral("Arial")));
     MSF->setFixedRowColors(BoardGrey, Qt::black);
     MSF->setRowHeightMinTwips(500);

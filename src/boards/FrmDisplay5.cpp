@@ -74,6 +74,7 @@ void FrmDisplay5::layOut()
     PlaceTwips(c.MSF, 30, headerH, headerW, gridH);
     QFont gf(QStringLiteral("Calibri"));
     gf.setPointSizeF(14.25);
+    gf.setBold(false);
     c.MSF->setFont(gf);
     PlaceTwips(c.MSF1, headerW, headerH, int(0.2 * W), gridH);
     c.MSF1->setColWidthTwips(0, int(0.2 * W));
