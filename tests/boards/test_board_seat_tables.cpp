@@ -2,6 +2,7 @@
 // headings, the row texts, and the page split; the live panel's and ranks list's texts.
 #include "BoardFixture.h"
 #include "boards/BoardQueries.h"
+#include "boards/Marquee.h"
 #include "boards/PanelText.h"
 #include "boards/SeatTable.h"
 #include "common/RunValues.h"
@@ -187,6 +188,25 @@ private slots:
         lines = PanelText::LastAllotmentLines(last, PanelText::Style::Collegewise);
         QCOMPARE(lines[0], QString("Rank : 3     DAVRO Id. : D3     Name : KIRAN     Cat. : GM"));
         QCOMPARE(lines[1], QString("College : GOVT COLLEGE, BENGALURU, Course : COMPUTER SCIENCE"));
+    }
+
+    // A message wider than the strip restarts from the right only once its last
+    // character has left the strip on the left.
+    void marqueeScrollsTheWholeText()
+    {
+        Marquee strip;
+        strip.resize(100, 30);
+        strip.setText(QString(80, QLatin1Char('W')));
+        const int textTwips = strip.label()->width() * 15;
+        QVERIFY(textTwips > 100 * 15);
+        strip.setStep(50, 10);
+        int steps = 0;
+        while (strip.leftTwips() <= 0 && steps < 100000) {
+            strip.step();
+            ++steps;
+        }
+        QCOMPARE(strip.leftTwips(), 100 * 15);
+        QCOMPARE(steps, textTwips / 50 + 1);
     }
 
     void marqueeText()
