@@ -1,23 +1,27 @@
 #include "boards/BoardQueries.h"
 #include "candidate/CategoryOrder.h"
-#include "candidate/LiveRow.h"
 #include "common/RunValues.h"
 
 namespace BoardQueries {
 
 namespace {
 
-// The waiting candidates' conditions: the merit queue as the boards see it.
+// The waiting candidates' conditions: the merit queue as the boards see it. The live
+// row's conditions are written so that the queue index (type, course, college,
+// closing date, rank) finds the waiting rows without reading the allotted ones.
 QString waitingFrom(DbParams &params, bool thisCentre)
 {
     QString sql = QStringLiteral(
         " from student s, seatallot a where s.app_no = a.fappno and s.fexamregno = a.fexamregno"
         " and s.frank is not null and s.fregister = 'T' and ifnull(s.fhold,'') <> 'T'"
-        " and ifnull(s.fsuspend,'') <> 'T' and ifnull(a.fcollcode,'') = ''");
-    LiveRowFilters filters = LiveRowFilter::CounsellingType | LiveRowFilter::Course;
-    if (thisCentre)
-        filters |= LiveRowFilter::Centre;
-    return sql + LiveRowConditions(filters, params, QStringLiteral("a"));
+        " and ifnull(s.fsuspend,'') <> 'T' and a.fcountype = ? and a.fmainsub = ?"
+        " and (a.fcollcode is null or a.fcollcode = '') and a.fcanceldate is null");
+    params << Run().CounsellingType << Run().SubjectCode;
+    if (thisCentre) {
+        sql += QStringLiteral(" and a.fregplace = ?");
+        params << Run().CentreName;
+    }
+    return sql;
 }
 
 } // namespace
