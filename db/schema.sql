@@ -140,6 +140,7 @@ create table seatallot (
   key seatallot_rank (frank),
   key seatallot_type_course_centre (fcountype, fmainsub, fregplace),
   key seatallot_course_type_allotno (fmainsub, fcountype, fallotno),
+  key seatallot_queue (fcountype, fmainsub, fcollcode, fcanceldate, frank),
   key seatallot_allotno (fallotno),
   key seatallot_recno (frecno)
 ) engine=InnoDB default charset=utf8mb4 collate=utf8mb4_general_ci;

@@ -10,6 +10,10 @@
 #include "cancellation/FrmReset.h"
 #include "fees/FrmPayment.h"
 #include "fees/FrmPaymentList.h"
+#include "boards/FrmDisplay1.h"
+#include "boards/FrmDisplay2.h"
+#include "boards/FrmDisplay4.h"
+#include "boards/FrmDisplay5.h"
 #include <QHash>
 
 namespace WindowRegistry {
@@ -30,6 +34,10 @@ void registerProgramWindows()
     add(QStringLiteral("frmreset"), WindowModel::Child, [] { return new FrmReset; });
     add(QStringLiteral("frmpayment"), WindowModel::Child, [] { return new FrmPayment; });
     add(QStringLiteral("frmpaymentlist"), WindowModel::Child, [] { return new FrmPaymentList; });
+    add(QStringLiteral("frmdisplay4"), WindowModel::Modal, [] { return new FrmDisplay4; });
+    add(QStringLiteral("frmdisplay1"), WindowModel::ModalEndsProgram, [] { return new FrmDisplay1; });
+    add(QStringLiteral("frmdisplay5"), WindowModel::Modal, [] { return new FrmDisplay5; });
+    add(QStringLiteral("frmdisplay2"), WindowModel::ModalEndsProgram, [] { return new FrmDisplay2; });
 }
 
 namespace {

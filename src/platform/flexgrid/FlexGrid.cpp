@@ -91,6 +91,12 @@ void FlexGrid::setRowHeightMinTwips(int twips)
         setRowHeight(r, std::max(rowHeight(r), twipsToPixels(twips)));
 }
 
+void FlexGrid::setRowHeightTwips(int row, int twips)
+{
+    if (row >= 0 && row < rowCount())
+        setRowHeight(row, twipsToPixels(std::max(twips, m_minRowTwips)));
+}
+
 void FlexGrid::setColAlignment(int col, Qt::Alignment alignment)
 {
     m_alignment.insert(col, alignment);

@@ -33,6 +33,9 @@ public:
     int colWidthTwips(int col) const;
     // Every row at least this high (the header row included).
     void setRowHeightMinTwips(int twips);
+    // One row's height, never below the minimum.
+    void setRowHeightTwips(int row, int twips);
+    int rowHeightTwips(int row) const { return pixelsToTwips(rowHeight(row)); }
     void setColAlignment(int col, Qt::Alignment alignment);
     Qt::Alignment colAlignment(int col) const;
 

@@ -1,0 +1,42 @@
+#pragma once
+#include "boards/BoardClock.h"
+#include "boards/CounterGrid.h"
+#include <QTimer>
+#include <QWidget>
+
+class FlexGrid;
+class QLabel;
+
+// The board of "&Display - 3": at which of five counters the candidates waiting at
+// this centre sit, by the last digit of their rank, the next five ranks of each, the
+// counter of the lowest rank marked green. Every 5 seconds it checks the head of the
+// merit queue (all centres) and redraws when the head has changed. Closing it ends
+// the program (the menu's window table says so).
+class FrmDisplay2 : public QWidget {
+    Q_OBJECT
+public:
+    FrmDisplay2();
+
+    QWidget *frame;
+    QLabel *lblheader;
+    FlexGrid *MSF;
+    QTimer Timer1;
+
+    // Read once, at load.
+    CounterGrid::Settings settings;
+    // The head of the queue for which the grid was last drawn.
+    QString LastNextId;
+
+    // The queue-head check; an error is shown once until a check succeeds again.
+    void Timer1_Timer();
+    // Rebuilds the grid from the waiting ranks of this centre.
+    void Display_Counters();
+
+protected:
+    void showEvent(QShowEvent *e) override;
+    void closeEvent(QCloseEvent *e) override;
+    void resizeEvent(QResizeEvent *e) override;
+
+private:
+    ErrorOnce m_errors;
+};
