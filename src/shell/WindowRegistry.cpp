@@ -16,6 +16,8 @@
 #include "boards/FrmDisplay5.h"
 #include "allotment/FrmSeatAllot.h"
 #include "allotment/FrmWait.h"
+#include "allotment/FrmSeatAllotList.h"
+#include "allotment/FrmSeatSearch.h"
 #include <QHash>
 
 namespace WindowRegistry {
@@ -42,6 +44,8 @@ void registerProgramWindows()
     add(QStringLiteral("frmdisplay2"), WindowModel::ModalEndsProgram, [] { return new FrmDisplay2; });
     add(QStringLiteral("frmseatallot"), WindowModel::Child, [] { return new FrmSeatAllot; });
     add(QStringLiteral("frmwait"), [] { return new FrmWait(nullptr); });   // shown modally by the desk itself
+    add(QStringLiteral("frmseatallotlist"), WindowModel::Child, [] { return new FrmSeatAllotList; });
+    add(QStringLiteral("frmseatsearch"), WindowModel::Modal, [] { return new FrmSeatSearch; });
 }
 
 namespace {
