@@ -162,10 +162,13 @@ private slots:
     {
         Candidate ahead = numbered(10);
         addCandidate(ahead);
-        // Waits that let the fast timer tick many times meanwhile.
+        FrmWait wait(nullptr);
+        SetTag(&wait, waitTag(m_mine));
+        // Waits that let the fast timer tick meanwhile, and a tick that arrives inside one.
         int depth = 0, readsInsideAWait = 0, reads = 0;
         Pause::install([&](int) {
             ++depth;
+            wait.poll();
             QTest::qWait(30);
             --depth;
         });
@@ -175,15 +178,12 @@ private slots:
             ++reads;
             readsInsideAWait += depth > 0;
         });
-        {
-            FrmWait wait(nullptr);
-            SetTag(&wait, waitTag(m_mine));
-            QTimer::singleShot(200, &wait, [&] { wait.cmd0->click(); });
-            wait.exec();
-            QVERIFY(!wait.released());
-        }
+        QTimer::singleShot(200, &wait, [&] { wait.cmd0->click(); });
+        wait.exec();
+        QVERIFY(!wait.released());
         QVERIFY(reads >= 2);
         QCOMPARE(readsInsideAWait, 0);
+        // Closed but not yet unloaded: no tick reads the queue any more.
         const int readsAtClose = reads;
         QTest::qWait(50);
         QCOMPARE(reads, readsAtClose);
