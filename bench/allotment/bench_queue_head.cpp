@@ -49,14 +49,8 @@ int main(int argc, char **argv)
     }
     std::printf("%d candidates, %d live registration rows of %s; head: %s rank %s\n", students, rows,
                 qPrintable(type), head ? qPrintable(head->key.appNo) : "none", head ? qPrintable(head->rank) : "-");
-    const ResultSet plan = Db().query(
-        "explain select s.app_no, s.fexamregno, s.frank, s.fregister, s.fverify, a.fregplace"
-        " from student s join seatallot a on s.app_no = a.fappno and s.fexamregno = a.fexamregno"
-        " where a.fmainsub = ? and s.fsubcode = ? and ifnull(s.fcollcode,'') = ''"
-        " and s.fregister = 'T' and ifnull(s.fhold,'') <> 'T' and ifnull(s.fsuspend,'') <> 'T'"
-        " and a.fcountype = ? and ifnull(a.fcanceldate,'') = '' and s.frank is not null"
-        " order by s.frank, a.fregcode limit 1",
-        {course, course, type});
+    const QueueHeadQuery q = QueueHeadStatement(course, type);
+    const ResultSet plan = Db().query("explain " + q.sql, q.params);
     for (int r = 0; r < plan.rowCount(); ++r) {
         QStringList cells;
         for (int c = 0; c < plan.columns().size(); ++c)

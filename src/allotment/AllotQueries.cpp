@@ -40,17 +40,27 @@ ResultSet ReadPrograms(DbConnection &db, const QString &course)
     return db.query(QStringLiteral("Select * from subject where fmainsub = ? order by fsubname"), {course});
 }
 
-std::optional<QueueHead> ReadQueueHead(DbConnection &db, const QString &course, const QString &counsellingType)
+QueueHeadQuery QueueHeadStatement(const QString &course, const QString &counsellingType)
 {
     // A registered candidate without a rank could never be served, so he cannot head it.
-    const ResultSet rs = db.query(
-        QStringLiteral("select s.app_no, s.fexamregno, s.frank, s.fregister, s.fverify, a.fregplace"
-                       " from student s join seatallot a on s.app_no = a.fappno and s.fexamregno = a.fexamregno"
-                       " where a.fmainsub = ? and s.fsubcode = ? and ifnull(s.fcollcode,'') = ''"
-                       " and s.fregister = 'T' and ifnull(s.fhold,'') <> 'T' and ifnull(s.fsuspend,'') <> 'T'"
-                       " and a.fcountype = ? and ifnull(a.fcanceldate,'') = '' and s.frank is not null"
-                       " order by s.frank, a.fregcode limit 1"),
-        {course, course, counsellingType});
+    const QString waiting = QStringLiteral(
+        " from student s straight_join seatallot a on s.app_no = a.fappno and s.fexamregno = a.fexamregno"
+        " where a.fmainsub = ? and s.fsubcode = ? and ifnull(s.fcollcode,'') = '' and s.fregister = 'T'"
+        " and ifnull(s.fhold,'') <> 'T' and ifnull(s.fsuspend,'') <> 'T' and a.fcountype = ?"
+        " and ifnull(a.fcanceldate,'') = '' and s.frank is not null");
+    // The best rank first, read in rank order from the student_queue index and stopping
+    // at the first who qualifies; then, among candidates of that rank, the earliest
+    // registration.
+    return {QStringLiteral("select s.app_no, s.fexamregno, s.frank, s.fregister, s.fverify, a.fregplace") + waiting +
+                QStringLiteral(" and s.frank = (select s.frank") + waiting +
+                QStringLiteral(" order by s.frank limit 1) order by a.fregcode limit 1"),
+            {course, course, counsellingType, course, course, counsellingType}};
+}
+
+std::optional<QueueHead> ReadQueueHead(DbConnection &db, const QString &course, const QString &counsellingType)
+{
+    const QueueHeadQuery q = QueueHeadStatement(course, counsellingType);
+    const ResultSet rs = db.query(q.sql, q.params);
     if (rs.isEmpty())
         return std::nullopt;
     return QueueHead{{rs.raw("app_no"), rs.raw("fexamregno")}, rs.text("frank"), rs.text("fverify"),

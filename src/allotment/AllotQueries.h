@@ -27,6 +27,12 @@ struct QueueHead {
     QString centre;     // where he registered
 };
 std::optional<QueueHead> ReadQueueHead(DbConnection &db, const QString &course, const QString &counsellingType);
+// Its statement and values.
+struct QueueHeadQuery {
+    QString sql;
+    DbParams params;
+};
+QueueHeadQuery QueueHeadStatement(const QString &course, const QString &counsellingType);
 
 // What a seat grid shows: one row per program, college and quota of the course and
 // shift, for the categories given, optionally for colleges matching a LIKE pattern on
