@@ -51,6 +51,7 @@ void FrmSeatAllot::startWait()
     bool rerun = false;
     ReconnectRetry([&] {
         if (rerun) {
+            clearChoice();
             runLookup({text[0]->text(), text[1]->text()});
             return;
         }

@@ -135,6 +135,21 @@ private slots:
         QVERIFY(desk->released().key.appNo.isEmpty());
     }
 
+    void lostLinkAtTheGridLooksTheCandidateUpAgain()
+    {
+        auto desk = openDesk();
+        callUp(*desk, m_mine);
+        TestDb::cutLinkBefore("GROUP_CONCAT");
+        waitAndExitAfter(*desk, 2000);
+        TestDb::clearCuts();
+        QVERIFY(m_rec->boxes.isEmpty());
+        // He is on the desk again and must pass the wait once more to see a grid.
+        QCOMPARE(desk->text[2]->text(), m_mine.name);
+        QCOMPARE(desk->cmb[0]->count(), 2);
+        QCOMPARE(desk->MSF->cols(), 0);
+        QVERIFY(desk->released().key.appNo.isEmpty());
+    }
+
     void leftmostAvailableRule_data()
     {
         QTest::addColumn<int>("row");
