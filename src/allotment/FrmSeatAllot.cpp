@@ -1,6 +1,7 @@
 // The allotment desk's window: its controls, tab order and keys.
 #include "allotment/FrmSeatAllot.h"
 #include "allotment/SeatGrid.h"
+#include "desk/DeskControls.h"
 #include "common/WindowConventions.h"
 #include "common/WindowLook.h"
 #include "platform/flexgrid/FlexGrid.h"
@@ -20,24 +21,7 @@
 
 namespace {
 
-const QColor ButtonOrange(255, 192, 128);
 const QColor EarlierSeatRed(128, 0, 0);
-
-QLineEdit *box(QWidget *parent, int index, int maxLength)
-{
-    auto *b = new QLineEdit(parent);
-    b->setObjectName(QStringLiteral("text(%1)").arg(index));
-    b->setMaxLength(maxLength);
-    Look::setInputBackground(b);
-    return b;
-}
-
-QLabel *caption(QWidget *parent, const QString &text)
-{
-    auto *l = new QLabel(text, parent);
-    l->setObjectName(QStringLiteral("lbreg"));
-    return l;
-}
 
 bool isEnter(const QKeyEvent *k) { return k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter; }
 
@@ -100,17 +84,17 @@ FrmSeatAllot::~FrmSeatAllot() { delete m_guard; }
 QWidget *FrmSeatAllot::buildDetails(QWidget *parent)
 {
     auto *w = new QWidget(parent);
-    text[0] = box(w, 0, 6);
-    text[1] = box(w, 1, 10);
-    text[8] = box(w, 8, 10);
-    text[2] = box(w, 2, 100);
-    text[11] = box(w, 11, 10);
+    text[0] = DeskTextBox(w, 0, 6);
+    text[1] = DeskTextBox(w, 1, 10);
+    text[8] = DeskTextBox(w, 8, 10);
+    text[2] = DeskTextBox(w, 2, 100);
+    text[11] = DeskTextBox(w, 11, 10);
     mskdt0 = new MaskedDateEdit(w);
     mskdt0->setObjectName(QStringLiteral("mskdt(0)"));
     Look::setInputBackground(mskdt0);
-    text[6] = box(w, 6, 15);
-    text[7] = box(w, 7, 200);
-    text[4] = box(w, 4, 100);
+    text[6] = DeskTextBox(w, 6, 15);
+    text[7] = DeskTextBox(w, 7, 200);
+    text[4] = DeskTextBox(w, 4, 100);
     for (int i : {2, 4, 6, 7, 8, 11})
         text[i]->setEnabled(false);
     mskdt0->setEnabled(false);
@@ -134,7 +118,7 @@ QWidget *FrmSeatAllot::buildDetails(QWidget *parent)
     auto *g = new QGridLayout(w);
     g->setContentsMargins(0, 0, 0, 0);
     auto place = [&](const QString &label, QWidget *b, int row, int col, int span = 1) {
-        g->addWidget(caption(w, label), row, col);
+        g->addWidget(DeskCaption(w, label), row, col);
         g->addWidget(b, row, col + 1, 1, span);
     };
     place(QStringLiteral("App. no."), text[0], 0, 0);
@@ -163,15 +147,15 @@ QWidget *FrmSeatAllot::buildChoiceStrip(QWidget *parent)
     cmb[1]->setObjectName(QStringLiteral("cmb(1)"));
     for (QComboBox *c : cmb)
         Look::setInputBackground(c);
-    text[5] = box(w, 5, 10);
+    text[5] = DeskTextBox(w, 5, 10);
     auto *l = new QHBoxLayout(w);
     l->setContentsMargins(0, 0, 0, 0);
-    l->addWidget(caption(w, QStringLiteral("Course")));
+    l->addWidget(DeskCaption(w, QStringLiteral("Course")));
     l->addWidget(cmb[0], 3);
-    auto *shiftLabel = caption(w, QStringLiteral("Shift"));
+    auto *shiftLabel = DeskCaption(w, QStringLiteral("Shift"));
     l->addWidget(shiftLabel);
     l->addWidget(cmb[1], 1);
-    l->addWidget(caption(w, QStringLiteral("College like")));
+    l->addWidget(DeskCaption(w, QStringLiteral("College like")));
     l->addWidget(text[5], 1);
     return w;
 }
@@ -197,15 +181,10 @@ void FrmSeatAllot::buildPanel(QWidget *parent)
         l->addWidget(lblfinal[i]);
     }
     auto *buttons = new QHBoxLayout;
-    const char *captions[] = {"&Allot", "&Cancel"};
-    for (int i = 0; i < 2; ++i) {
-        cmd[i] = new QPushButton(QString::fromLatin1(captions[i]), Frame3);
-        cmd[i]->setObjectName(QStringLiteral("cmd(%1)").arg(i));
-        QPalette p = cmd[i]->palette();
-        p.setColor(QPalette::Button, ButtonOrange);
-        cmd[i]->setPalette(p);
-        buttons->addWidget(cmd[i]);
-    }
+    cmd[0] = DeskButton(Frame3, 0, QStringLiteral("&Allot"));
+    cmd[1] = DeskButton(Frame3, 1, QStringLiteral("&Cancel"));
+    buttons->addWidget(cmd[0]);
+    buttons->addWidget(cmd[1]);
     l->addLayout(buttons);
     Frame3->adjustSize();
     Frame3->move(200, 260);

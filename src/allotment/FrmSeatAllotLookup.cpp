@@ -1,6 +1,7 @@
 // The allotment desk's activation and candidate lookup.
 #include "allotment/AllotText.h"
 #include "allotment/FrmSeatAllot.h"
+#include "allotment/ProgramBoxes.h"
 #include "allotment/SeatGrid.h"
 #include "candidate/CandidateFlags.h"
 #include "candidate/CandidatePhotoFile.h"
@@ -98,16 +99,9 @@ void FrmSeatAllot::runLookup(const CandidateKey &typed)
         text[0]->setFocus();
         return;
     }
-    cmb[0]->clear();
-    for (programs.moveFirst(); !programs.eof(); programs.moveNext())
-        cmb[0]->addItem(programs.raw("fsubname") + QString(100, QLatin1Char(' ')) + programs.raw("fsubcode"),
-                        programs.text("fsubcode"));
-    cmb[0]->setCurrentIndex(-1);
-    cmb[1]->clear();
-    cmb[1]->addItems({QStringLiteral("1st Shift"), QStringLiteral("2nd Shift")});
-    cmb[1]->setCurrentIndex(0);
+    FillProgramBox(cmb[0], programs);
+    FillShiftBox(cmb[1]);
     cmb[1]->setEnabled(false);
-    cmb[1]->hide();
     cmb[0]->setFocus();
 }
 

@@ -1,6 +1,7 @@
 #include "allotment/FrmSeatSearch.h"
 #include "allotment/AllotQueries.h"
 #include "allotment/AllotText.h"
+#include "allotment/ProgramBoxes.h"
 #include "allotment/SeatGrid.h"
 #include "common/MessageService.h"
 #include "common/ReconnectRetry.h"
@@ -104,15 +105,8 @@ void FrmSeatSearch::fillBoxes()
         cmb[0]->setFocus();
         return;
     }
-    cmb[0]->clear();
-    for (programs.moveFirst(); !programs.eof(); programs.moveNext())
-        cmb[0]->addItem(programs.raw("fsubname") + QString(100, QLatin1Char(' ')) + programs.raw("fsubcode"),
-                        programs.text("fsubcode"));
-    cmb[0]->setCurrentIndex(-1);
-    cmb[1]->clear();
-    cmb[1]->addItems({QStringLiteral("1st Shift"), QStringLiteral("2nd Shift")});
-    cmb[1]->setCurrentIndex(0);
-    cmb[1]->hide();
+    FillProgramBox(cmb[0], programs);
+    FillShiftBox(cmb[1]);
     ResultSet categories = ReadSearchCategories(Db());
     if (categories.isEmpty()) {
         Msg::info(AllotText::SubjectError, AllotText::Caution);
