@@ -89,6 +89,25 @@ private slots:
         }
     }
 
+    void twoCountersForOneCandidate()
+    {
+        for (int round = 0; round < 4; ++round) {
+            resetData();
+            const Candidate a = numbered(1);
+            addCandidate(a);
+            addSeat("CSE", "E001", "GM", "G", 5);
+            addSeat("CSE", "E002", "GM", "G", 5);
+            const auto [outA, outB] = together([&](DbConnection &db, int which) {
+                return AllotSeat(db, requestFor(a, which ? "E002" : "E001"));
+            });
+            QCOMPARE((outA.kind == AllotOutcome::Kind::Allotted) + (outB.kind == AllotOutcome::Kind::Allotted), 1);
+            const AllotOutcome &lost = outA.kind == AllotOutcome::Kind::Allotted ? outB : outA;
+            QCOMPARE(lost.message, QString("Seat allottment is already done for this candidate!!"));
+            QCOMPARE(count("select sum(fallotseats) from seatmatrix"), 5);
+            QCOMPARE(value("select fallotno from control"), QVariant(1));
+        }
+    }
+
     // The seat movement on its own guards the last seat: of two takes, one changes it.
     void twoTakesOfTheLastSeat()
     {
