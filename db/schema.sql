@@ -88,7 +88,8 @@ create table student (
   primary key (app_no, fexamregno),
   key student_examregno (fexamregno),
   key student_rank (frank),
-  key student_course_rank (fsubcode, frank)
+  key student_course_rank (fsubcode, frank),
+  key student_queue (fsubcode, fregister, frank, fcollcode, fhold, fsuspend)
 ) engine=InnoDB default charset=utf8mb4 collate=utf8mb4_general_ci;
 
 -- One row per registration of a candidate in a counselling type, with every later stamp.

@@ -14,6 +14,10 @@
 #include "boards/FrmDisplay2.h"
 #include "boards/FrmDisplay4.h"
 #include "boards/FrmDisplay5.h"
+#include "allotment/FrmSeatAllot.h"
+#include "allotment/FrmWait.h"
+#include "allotment/FrmSeatAllotList.h"
+#include "allotment/FrmSeatSearch.h"
 #include <QHash>
 
 namespace WindowRegistry {
@@ -38,6 +42,10 @@ void registerProgramWindows()
     add(QStringLiteral("frmdisplay1"), WindowModel::ModalEndsProgram, [] { return new FrmDisplay1; });
     add(QStringLiteral("frmdisplay5"), WindowModel::Modal, [] { return new FrmDisplay5; });
     add(QStringLiteral("frmdisplay2"), WindowModel::ModalEndsProgram, [] { return new FrmDisplay2; });
+    add(QStringLiteral("frmseatallot"), WindowModel::Child, [] { return new FrmSeatAllot; });
+    add(QStringLiteral("frmwait"), [] { return new FrmWait(nullptr); });   // shown modally by the desk itself
+    add(QStringLiteral("frmseatallotlist"), WindowModel::Child, [] { return new FrmSeatAllotList; });
+    add(QStringLiteral("frmseatsearch"), WindowModel::Modal, [] { return new FrmSeatSearch; });
 }
 
 namespace {
