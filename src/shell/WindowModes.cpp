@@ -10,6 +10,7 @@ struct ModeRow {
 // Kinds not listed here are child windows.
 constexpr ModeRow Modes[] = {
     {"frmseatsearch", WindowModel::Modal},
+    {"frmwait", WindowModel::Modal},
     {"frmdisplay4", WindowModel::Modal},
     {"frmdisplay5", WindowModel::Modal},
     {"frmdisplay1", WindowModel::ModalEndsProgram},

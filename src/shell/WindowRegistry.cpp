@@ -43,7 +43,7 @@ void registerProgramWindows()
     add(QStringLiteral("frmdisplay5"), WindowModel::Modal, [] { return new FrmDisplay5; });
     add(QStringLiteral("frmdisplay2"), WindowModel::ModalEndsProgram, [] { return new FrmDisplay2; });
     add(QStringLiteral("frmseatallot"), WindowModel::Child, [] { return new FrmSeatAllot; });
-    add(QStringLiteral("frmwait"), [] { return new FrmWait(nullptr); });   // shown modally by the desk itself
+    add(QStringLiteral("frmwait"), WindowModel::Modal, [] { return new FrmWait(nullptr); });
     add(QStringLiteral("frmseatallotlist"), WindowModel::Child, [] { return new FrmSeatAllotList; });
     add(QStringLiteral("frmseatsearch"), WindowModel::Modal, [] { return new FrmSeatSearch; });
 }
