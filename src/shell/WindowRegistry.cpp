@@ -14,6 +14,11 @@
 #include "boards/FrmDisplay2.h"
 #include "boards/FrmDisplay4.h"
 #include "boards/FrmDisplay5.h"
+#include "reports/RepAllotList.h"
+#include "reports/RepCandList.h"
+#include "reports/RepPaymentList.h"
+#include "reports/RepSeatCancel.h"
+#include "reports/RepSeatMatrix.h"
 #include <QHash>
 
 namespace WindowRegistry {
@@ -38,6 +43,11 @@ void registerProgramWindows()
     add(QStringLiteral("frmdisplay1"), WindowModel::ModalEndsProgram, [] { return new FrmDisplay1; });
     add(QStringLiteral("frmdisplay5"), WindowModel::Modal, [] { return new FrmDisplay5; });
     add(QStringLiteral("frmdisplay2"), WindowModel::ModalEndsProgram, [] { return new FrmDisplay2; });
+    add(QStringLiteral("repcandlist"), WindowModel::Child, [] { return new RepCandList; });
+    add(QStringLiteral("repseatmatrix"), WindowModel::Child, [] { return new RepSeatMatrix; });
+    add(QStringLiteral("repallotlist"), WindowModel::Child, [] { return new RepAllotList; });
+    add(QStringLiteral("repseatcancel"), WindowModel::Child, [] { return new RepSeatCancel; });
+    add(QStringLiteral("reppaymentlist"), WindowModel::Child, [] { return new RepPaymentList; });
 }
 
 namespace {

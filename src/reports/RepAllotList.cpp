@@ -1,0 +1,69 @@
+#include "reports/RepAllotList.h"
+#include "common/ResultSet.h"
+#include "platform/workbook/Workbook.h"
+#include "reports/ReportCells.h"
+#include "reports/ReportQueries.h"
+
+using namespace ReportCells;
+using xl::HAlign;
+
+RepAllotList::RepAllotList(QWidget *parent) : ListReport(design(), parent) {}
+
+ListReportDesign RepAllotList::design()
+{
+    ListReportDesign d;
+    d.kind = QStringLiteral("repallotlist");
+    d.caption = QStringLiteral("Seat Allotted List...");
+    d.rankRange = d.dateRange = d.collegeRange = d.centre = true;
+    d.reportTypeLabel = QStringLiteral("Report Type");
+    d.reportTypes = {QStringLiteral("Allotment List"), QStringLiteral("Allotment List (Paid)"),
+                     QStringLiteral("Allotment List (Payment Pending)"), QStringLiteral("Allotment Pending List")};
+    d.page = {1.4, 0.6, 0.4, 0.4, 95, 10, 30};
+    return d;
+}
+
+ReportQuery RepAllotList::statement(const ReportFilters &f) const { return ReportQueries::AllotmentList(f); }
+
+QString RepAllotList::title(const ReportFilters &f) const
+{
+    return f.reportTypeText.toUpper() + CounsellingSuffix() + QStringLiteral("\n[Date: ") + f.dateFromText
+        + QStringLiteral(" to ") + f.dateToText + QLatin1Char(']');
+}
+
+QList<ReportColumn> RepAllotList::columns(const ResultSet &, const ReportFilters &) const
+{
+    return {{"Sl. No.", 5, HAlign::Centre, {}},
+            {"Rank No.", 6, HAlign::Centre, "00000"},
+            {"Appl. No.", 6, HAlign::Centre, "00000"},
+            {"DAVRO Id.", 9, HAlign::Centre, {}},
+            {"Candidate Name", 26, HAlign::Left, {}},
+            {"Cat.", 4, HAlign::Centre, {}},
+            {"Date of Birth", 10, HAlign::Centre, "dd/mm/yyyy"},
+            {"Registration Center", 10, HAlign::Centre, {}},
+            {"Allotment Date", 11, HAlign::Centre, "dd/mm/yyyy hh:mm:ss am/pm"},
+            {"College", 36, HAlign::Left, {}},
+            {"Adm. Cat.", 7, HAlign::Centre, {}},
+            {"Fee Paid", 9, HAlign::Right, "0.00"}};
+}
+
+void RepAllotList::writeRecords(ResultSet &rs, const ReportFilters &, xl::Workbook &book)
+{
+    for (int row = 2; !rs.eof(); rs.moveNext(), ++row) {
+        book.write(row, 1, xl::Cell::number(row - 1));
+        book.write(row, 2, Number(rs.text("frank")));
+        book.write(row, 3, PaddedNumber(rs.text("app_no"), 5));
+        book.write(row, 4, Text(rs.text("fexamregno")));
+        book.write(row, 5, Text(CandidateName(rs)));
+        book.write(row, 6, Text(rs.text("fcatcode")));
+        book.write(row, 7, Date(rs.text("fdob")));
+        book.write(row, 8, Text(rs.text("fregplace")));
+        book.write(row, 9, DateTime(rs.text("fallotdate")));
+        const QString college = rs.text("fallotcollcode");
+        if (college.isEmpty())
+            continue;   // waiting for a seat
+        // The college's name and town as stored.
+        book.write(row, 10, Text(college + " - " + rs.raw("allotcollname") + ", " + rs.raw("allotcolltown")));
+        book.write(row, 11, Text(rs.text("fallotcatcode") + "-" + (rs.text("freserve") == "G" ? "RK" : "HK")));
+        book.write(row, 12, Number(rs.text("frecamount")));
+    }
+}

@@ -1,0 +1,77 @@
+#include "reports/RepCandList.h"
+#include "common/ResultSet.h"
+#include "common/WindowConventions.h"
+#include "desk/PendingListRange.h"
+#include "platform/workbook/Workbook.h"
+#include "reports/ReportCells.h"
+#include "reports/ReportQueries.h"
+#include <QLineEdit>
+
+using namespace ReportCells;
+using xl::HAlign;
+
+RepCandList::RepCandList(QWidget *parent) : ListReport(design(), parent)
+{
+    // A rank box left forward shows its bound in five digits (150 becomes 00150).
+    new LostFocusGuard(this, {rankBox[0], rankBox[1]},
+                       [this](int box) { rankBox[box]->setText(FormatRankBound(rankBox[box]->text())); });
+}
+
+ListReportDesign RepCandList::design()
+{
+    ListReportDesign d;
+    d.kind = QStringLiteral("repcandlist");
+    d.caption = QStringLiteral("Candidate List....");
+    d.programLength = 6;
+    d.rankRange = d.dateRange = d.centre = true;
+    d.reportTypeLabel = QStringLiteral("Report Type");
+    d.reportTypes = {QStringLiteral("All"), QStringLiteral("Registration List"),
+                     QStringLiteral("Registration Pending List"), QStringLiteral("Verification List"),
+                     QStringLiteral("Verification Pending List")};
+    d.page = {1.2, 0.6, 0.3, 0.3, 100, 11, 28};
+    return d;
+}
+
+// Only the registration and verification lists are bounded by days.
+bool RepCandList::readsDates(const ReportFilters &f) const { return f.reportType == 1 || f.reportType == 3; }
+
+ReportQuery RepCandList::statement(const ReportFilters &f) const { return ReportQueries::CandidateList(f); }
+
+QString RepCandList::title(const ReportFilters &f) const
+{
+    return f.reportTypeText.toUpper() + CounsellingSuffix() + QStringLiteral(" - ") + f.program;
+}
+
+QList<ReportColumn> RepCandList::columns(const ResultSet &, const ReportFilters &) const
+{
+    return {{"Sl. No.", 5, HAlign::Centre, {}},
+            {"Rank No.", 6, HAlign::Centre, "00000"},
+            {"Appl. No.", 6, HAlign::Centre, "00000"},
+            {"DAVRO Id.", 10, HAlign::Centre, {}},
+            {"Candidate Name", 25, HAlign::Left, {}},
+            {"Cat.", 5, HAlign::Centre, {}},
+            {"Date of Birth", 11, HAlign::Centre, "dd/mm/yyyy"},
+            {"Registration Center", 12, HAlign::Centre, {}},
+            {"Registration Date/Time", 12, HAlign::Centre, "dd/mm/yyyy hh:mm:ss am/pm"},
+            {"Verified Term.", 8, HAlign::Centre, {}},
+            {"Verification Date/Time", 12, HAlign::Centre, "dd/mm/yyyy hh:mm:ss am/pm"},
+            {"Remarks", 20, HAlign::General, {}}};
+}
+
+void RepCandList::writeRecords(ResultSet &rs, const ReportFilters &, xl::Workbook &book)
+{
+    for (int row = 2; !rs.eof(); rs.moveNext(), ++row) {
+        book.write(row, 1, xl::Cell::number(row - 1));
+        book.write(row, 2, Number(rs.text("frank")));
+        book.write(row, 3, PaddedNumber(rs.text("app_no"), 5));
+        book.write(row, 4, Text(rs.text("fexamregno")));
+        book.write(row, 5, Text(CandidateName(rs)));
+        book.write(row, 6, Text(rs.text("fdescpn")));
+        book.write(row, 7, Date(rs.text("fdob")));
+        book.write(row, 8, Text(rs.text("fregplace")));
+        book.write(row, 9, DateTime(rs.text("fregdate")));
+        book.write(row, 10, Text(rs.text("fverifyterm")));
+        book.write(row, 11, DateTime(rs.text("fverifydate")));
+        book.write(row, 12, Text(rs.text("fcancelremarks")));
+    }
+}

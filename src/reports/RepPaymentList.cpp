@@ -1,0 +1,61 @@
+#include "reports/RepPaymentList.h"
+#include "common/ResultSet.h"
+#include "platform/workbook/Workbook.h"
+#include "reports/ReportCells.h"
+#include "reports/ReportQueries.h"
+
+using namespace ReportCells;
+using xl::HAlign;
+
+RepPaymentList::RepPaymentList(QWidget *parent) : ListReport(design(), parent) {}
+
+ListReportDesign RepPaymentList::design()
+{
+    ListReportDesign d;
+    d.kind = QStringLiteral("reppaymentlist");
+    d.caption = QStringLiteral("Payment Details....");
+    d.rankRange = d.dateRange = d.collegeRange = d.centre = true;
+    d.page = {1.3, 0.75, 0.5, 0.5, 100, 11, 30};
+    return d;
+}
+
+ReportQuery RepPaymentList::statement(const ReportFilters &f) const { return ReportQueries::PaymentList(f); }
+
+QString RepPaymentList::title(const ReportFilters &) const
+{
+    return QStringLiteral("PAYMENT DETAILS") + CounsellingSuffix();
+}
+
+QList<ReportColumn> RepPaymentList::columns(const ResultSet &, const ReportFilters &) const
+{
+    return {{"Sl. No.", 5, HAlign::Centre, {}},
+            {"Rank No.", 6, HAlign::Centre, "00000"},
+            {"Appl. No.", 8, HAlign::Centre, "00000"},
+            {"DAVRO Id.", 10, HAlign::Centre, {}},
+            {"Candidate Name", 30, HAlign::Left, {}},
+            {"Cat.", 6, HAlign::Centre, {}},
+            {"Registration Center", 12, HAlign::Centre, {}},
+            {"D.D. No.", 10, HAlign::Centre, "000000"},
+            {"D.D. Date", 12, HAlign::Centre, "dd/mm/yyyy"},
+            {"Bank Name", 16, HAlign::Left, {}},
+            {"D.D. Amount", 10, HAlign::Right, "0.00"},
+            {"Received Date", 12, HAlign::Centre, "dd/mm/yyyy hh:mm:ss am/pm"}};
+}
+
+void RepPaymentList::writeRecords(ResultSet &rs, const ReportFilters &, xl::Workbook &book)
+{
+    for (int row = 2; !rs.eof(); rs.moveNext(), ++row) {
+        book.write(row, 1, xl::Cell::number(row - 1));
+        book.write(row, 2, Number(rs.text("frank")));
+        book.write(row, 3, PaddedNumber(rs.text("app_no"), 5));
+        book.write(row, 4, Text(rs.text("fexamregno")));
+        book.write(row, 5, Text(CandidateName(rs)));
+        book.write(row, 6, Text(rs.text("fcatcode")));
+        book.write(row, 7, Text(rs.text("fregplace")));
+        book.write(row, 8, Text(rs.text("fddno")));   // an instrument number, exactly as given
+        book.write(row, 9, Date(rs.text("fdddate")));
+        book.write(row, 10, Text(rs.text("fddbank")));
+        book.write(row, 11, Number(rs.text("amount")));
+        book.write(row, 12, DateTime(rs.text("frecdate")));
+    }
+}
