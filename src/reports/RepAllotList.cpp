@@ -48,22 +48,28 @@ QList<ReportColumn> RepAllotList::columns(const ResultSet &, const ReportFilters
 
 void RepAllotList::writeRecords(ResultSet &rs, const ReportFilters &, xl::Workbook &book)
 {
+    enum { Rank, AppNo, Id, Name, Mother, Father, Cat, Dob, Centre, Allotted, College, CollegeName, Town, SeatCat,
+           Reserve, Amount };
+    const std::vector<int> at = Columns(rs, {"frank", "app_no", "fexamregno", "fname", "fmotname", "ffatname",
+                                             "fcatcode", "fdob", "fregplace", "fallotdate", "fallotcollcode",
+                                             "allotcollname", "allotcolltown", "fallotcatcode", "freserve",
+                                             "frecamount"});
     for (int row = 2; !rs.eof(); rs.moveNext(), ++row) {
         book.write(row, 1, xl::Cell::number(row - 1));
-        book.write(row, 2, Number(rs.text("frank")));
-        book.write(row, 3, PaddedNumber(rs.text("app_no"), 5));
-        book.write(row, 4, Text(rs.text("fexamregno")));
-        book.write(row, 5, Text(CandidateName(rs)));
-        book.write(row, 6, Text(rs.text("fcatcode")));
-        book.write(row, 7, Date(rs.text("fdob")));
-        book.write(row, 8, Text(rs.text("fregplace")));
-        book.write(row, 9, DateTime(rs.text("fallotdate")));
-        const QString college = rs.text("fallotcollcode");
+        book.write(row, 2, Number(rs.text(at[Rank])));
+        book.write(row, 3, PaddedNumber(rs.text(at[AppNo]), 5));
+        book.write(row, 4, Text(rs.text(at[Id])));
+        book.write(row, 5, Text(CandidateName(rs.text(at[Name]), rs.text(at[Mother]), rs.text(at[Father]))));
+        book.write(row, 6, Text(rs.text(at[Cat])));
+        book.write(row, 7, Date(rs.text(at[Dob])));
+        book.write(row, 8, Text(rs.text(at[Centre])));
+        book.write(row, 9, DateTime(rs.text(at[Allotted])));
+        const QString college = rs.text(at[College]);
         if (college.isEmpty())
             continue;   // waiting for a seat
         // The college's name and town as stored.
-        book.write(row, 10, Text(college + " - " + rs.raw("allotcollname") + ", " + rs.raw("allotcolltown")));
-        book.write(row, 11, Text(rs.text("fallotcatcode") + "-" + (rs.text("freserve") == "G" ? "RK" : "HK")));
-        book.write(row, 12, Number(rs.text("frecamount")));
+        book.write(row, 10, Text(college + " - " + rs.raw(at[CollegeName]) + ", " + rs.raw(at[Town])));
+        book.write(row, 11, Text(rs.text(at[SeatCat]) + "-" + (rs.text(at[Reserve]) == "G" ? "RK" : "HK")));
+        book.write(row, 12, Number(rs.text(at[Amount])));
     }
 }

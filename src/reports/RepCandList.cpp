@@ -60,18 +60,22 @@ QList<ReportColumn> RepCandList::columns(const ResultSet &, const ReportFilters 
 
 void RepCandList::writeRecords(ResultSet &rs, const ReportFilters &, xl::Workbook &book)
 {
+    enum { Rank, AppNo, Id, Name, Mother, Father, CatName, Dob, Centre, Registered, Counter, Verified, Remarks };
+    const std::vector<int> at = Columns(rs, {"frank", "app_no", "fexamregno", "fname", "fmotname", "ffatname",
+                                             "fdescpn", "fdob", "fregplace", "fregdate", "fverifyterm",
+                                             "fverifydate", "fcancelremarks"});
     for (int row = 2; !rs.eof(); rs.moveNext(), ++row) {
         book.write(row, 1, xl::Cell::number(row - 1));
-        book.write(row, 2, Number(rs.text("frank")));
-        book.write(row, 3, PaddedNumber(rs.text("app_no"), 5));
-        book.write(row, 4, Text(rs.text("fexamregno")));
-        book.write(row, 5, Text(CandidateName(rs)));
-        book.write(row, 6, Text(rs.text("fdescpn")));
-        book.write(row, 7, Date(rs.text("fdob")));
-        book.write(row, 8, Text(rs.text("fregplace")));
-        book.write(row, 9, DateTime(rs.text("fregdate")));
-        book.write(row, 10, Text(rs.text("fverifyterm")));
-        book.write(row, 11, DateTime(rs.text("fverifydate")));
-        book.write(row, 12, Text(rs.text("fcancelremarks")));
+        book.write(row, 2, Number(rs.text(at[Rank])));
+        book.write(row, 3, PaddedNumber(rs.text(at[AppNo]), 5));
+        book.write(row, 4, Text(rs.text(at[Id])));
+        book.write(row, 5, Text(CandidateName(rs.text(at[Name]), rs.text(at[Mother]), rs.text(at[Father]))));
+        book.write(row, 6, Text(rs.text(at[CatName])));
+        book.write(row, 7, Date(rs.text(at[Dob])));
+        book.write(row, 8, Text(rs.text(at[Centre])));
+        book.write(row, 9, DateTime(rs.text(at[Registered])));
+        book.write(row, 10, Text(rs.text(at[Counter])));
+        book.write(row, 11, DateTime(rs.text(at[Verified])));
+        book.write(row, 12, Text(rs.text(at[Remarks])));
     }
 }

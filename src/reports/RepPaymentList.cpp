@@ -44,18 +44,22 @@ QList<ReportColumn> RepPaymentList::columns(const ResultSet &, const ReportFilte
 
 void RepPaymentList::writeRecords(ResultSet &rs, const ReportFilters &, xl::Workbook &book)
 {
+    enum { Rank, AppNo, Id, Name, Mother, Father, Cat, Centre, Instrument, Dated, Bank, Amount, Received };
+    const std::vector<int> at = Columns(rs, {"frank", "app_no", "fexamregno", "fname", "fmotname", "ffatname",
+                                             "fcatcode", "fregplace", "fddno", "fdddate", "fddbank", "amount",
+                                             "frecdate"});
     for (int row = 2; !rs.eof(); rs.moveNext(), ++row) {
         book.write(row, 1, xl::Cell::number(row - 1));
-        book.write(row, 2, Number(rs.text("frank")));
-        book.write(row, 3, PaddedNumber(rs.text("app_no"), 5));
-        book.write(row, 4, Text(rs.text("fexamregno")));
-        book.write(row, 5, Text(CandidateName(rs)));
-        book.write(row, 6, Text(rs.text("fcatcode")));
-        book.write(row, 7, Text(rs.text("fregplace")));
-        book.write(row, 8, Text(rs.text("fddno")));   // an instrument number, exactly as given
-        book.write(row, 9, Date(rs.text("fdddate")));
-        book.write(row, 10, Text(rs.text("fddbank")));
-        book.write(row, 11, Number(rs.text("amount")));
-        book.write(row, 12, DateTime(rs.text("frecdate")));
+        book.write(row, 2, Number(rs.text(at[Rank])));
+        book.write(row, 3, PaddedNumber(rs.text(at[AppNo]), 5));
+        book.write(row, 4, Text(rs.text(at[Id])));
+        book.write(row, 5, Text(CandidateName(rs.text(at[Name]), rs.text(at[Mother]), rs.text(at[Father]))));
+        book.write(row, 6, Text(rs.text(at[Cat])));
+        book.write(row, 7, Text(rs.text(at[Centre])));
+        book.write(row, 8, Text(rs.text(at[Instrument])));   // an instrument number, exactly as given
+        book.write(row, 9, Date(rs.text(at[Dated])));
+        book.write(row, 10, Text(rs.text(at[Bank])));
+        book.write(row, 11, Number(rs.text(at[Amount])));
+        book.write(row, 12, DateTime(rs.text(at[Received])));
     }
 }

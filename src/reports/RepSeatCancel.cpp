@@ -43,18 +43,22 @@ QList<ReportColumn> RepSeatCancel::columns(const ResultSet &, const ReportFilter
 
 void RepSeatCancel::writeRecords(ResultSet &rs, const ReportFilters &, xl::Workbook &book)
 {
+    enum { Rank, AppNo, Id, Name, Mother, Father, CatName, Centre, Closed, User, College, SeatCat, Reserve, Remarks };
+    const std::vector<int> at = Columns(rs, {"frank", "app_no", "fexamregno", "fname", "fmotname", "ffatname",
+                                             "fdescpn", "fregplace", "fcanceldate", "fcanceluser", "collcode",
+                                             "catcode", "reserve", "fcancelremarks"});
     for (int row = 2; !rs.eof(); rs.moveNext(), ++row) {
         book.write(row, 1, xl::Cell::number(row - 1));
-        book.write(row, 2, Number(rs.text("frank")));
-        book.write(row, 3, PaddedNumber(rs.text("app_no"), 5));
-        book.write(row, 4, Text(rs.text("fexamregno")));
-        book.write(row, 5, Text(CandidateName(rs)));
-        book.write(row, 6, Text(rs.text("fdescpn")));
-        book.write(row, 7, Text(rs.text("fregplace")));
-        book.write(row, 8, Date(rs.text("fcanceldate")));   // the day, without the time
-        book.write(row, 9, Text(rs.raw("fcanceluser")));
+        book.write(row, 2, Number(rs.text(at[Rank])));
+        book.write(row, 3, PaddedNumber(rs.text(at[AppNo]), 5));
+        book.write(row, 4, Text(rs.text(at[Id])));
+        book.write(row, 5, Text(CandidateName(rs.text(at[Name]), rs.text(at[Mother]), rs.text(at[Father]))));
+        book.write(row, 6, Text(rs.text(at[CatName])));
+        book.write(row, 7, Text(rs.text(at[Centre])));
+        book.write(row, 8, Date(rs.text(at[Closed])));   // the day, without the time
+        book.write(row, 9, Text(rs.raw(at[User])));
         // A surrender holds no seat: "--".
-        book.write(row, 10, Text(rs.text("collcode") + "-" + rs.text("catcode") + "-" + rs.text("reserve")));
-        book.write(row, 11, Text(rs.raw("fcancelremarks")));
+        book.write(row, 10, Text(rs.text(at[College]) + "-" + rs.text(at[SeatCat]) + "-" + rs.text(at[Reserve])));
+        book.write(row, 11, Text(rs.raw(at[Remarks])));
     }
 }

@@ -1,6 +1,8 @@
 #pragma once
 #include "platform/workbook/WorkbookCell.h"
 #include <QString>
+#include <initializer_list>
+#include <vector>
 
 class ResultSet;
 
@@ -18,10 +20,13 @@ xl::Cell Number(const QString &value);
 xl::Cell PaddedNumber(const QString &value, int width);
 // "yyyy-mm-dd" (a time after it is ignored) as a date; other text as it is.
 xl::Cell Date(const QString &stored);
-// "yyyy-mm-dd hh:mm:ss" as a date and time; other text as it is.
+// "yyyy-mm-dd hh:mm:ss" (or a bare day, at midnight) as a date and time; other text as it is.
 xl::Cell DateTime(const QString &stored);
 
 // Name, mother's name and father's name joined by blanks; only the ends trimmed.
-QString CandidateName(const ResultSet &rs);
+QString CandidateName(const QString &name, const QString &mother, const QString &father);
+
+// The positions of the named columns in the result, looked up once for a whole list.
+std::vector<int> Columns(const ResultSet &rs, std::initializer_list<const char *> names);
 
 } // namespace ReportCells

@@ -12,10 +12,11 @@ QString kind(const xl::Cell &c)
         return "number " + QString::number(std::get<double>(v), 'f', 0);
     if (std::holds_alternative<QString>(v))
         return "text " + std::get<QString>(v);
-    if (std::holds_alternative<QDate>(v))
-        return "date " + std::get<QDate>(v).toString(Qt::ISODate);
-    if (std::holds_alternative<QDateTime>(v))
-        return "datetime " + std::get<QDateTime>(v).toString(Qt::ISODate);
+    if (const xl::Stamp *s = std::get_if<xl::Stamp>(&v)) {
+        const QString day = QDate(s->year, s->month, s->day).toString(Qt::ISODate);
+        return s->hasTime ? "datetime " + day + "T" + QTime(s->hour, s->minute, int(s->second)).toString(Qt::ISODate)
+                          : "date " + day;
+    }
     return "blank";
 }
 } // namespace
@@ -59,6 +60,8 @@ private slots:
         QTest::newRow("zero date") << "date" << "0000-00-00" << "text 0000-00-00";
         QTest::newRow("stamp") << "datetime" << "2026-06-05 16:45:07" << "datetime 2026-06-05T16:45:07";
         QTest::newRow("day only") << "datetime" << "2026-06-05" << "datetime 2026-06-05T00:00:00";
+        QTest::newRow("no such day") << "date" << "2026-02-30" << "text 2026-02-30";
+        QTest::newRow("no such hour") << "datetime" << "2026-06-05 24:00:00" << "text 2026-06-05 24:00:00";
     }
     void numbersAndDates()
     {

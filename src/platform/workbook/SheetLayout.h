@@ -32,6 +32,7 @@ struct PageSetup {
 };
 
 struct SheetLayout {
+    // The whole sheet's font (columns A to IV) and every row's height.
     QString fontName = QStringLiteral("Calibri");
     double fontSize = 11;
     double rowHeight = 15;       // points, every row

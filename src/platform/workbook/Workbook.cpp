@@ -14,6 +14,10 @@ namespace {
 const char *const DefaultDateFormat = "dd/mm/yyyy";
 const char *const DefaultDateTimeFormat = "dd/mm/yyyy hh:mm:ss";
 
+// The whole-sheet font reaches this far: formatting every one of the 16384 columns
+// makes the library slow down each row it writes.
+const lxw_col_t LastFormattedColumn = 255;   // IV
+
 uint8_t lxwAlign(HAlign a)
 {
     switch (a) {
@@ -25,11 +29,10 @@ uint8_t lxwAlign(HAlign a)
     return LXW_ALIGN_NONE;
 }
 
-lxw_datetime lxwDateTime(const QDate &d, const QTime &t)
+lxw_datetime lxwDateTime(const Stamp &s)
 {
-    return lxw_datetime{d.year(), static_cast<uint8_t>(d.month()), static_cast<uint8_t>(d.day()),
-                        static_cast<uint8_t>(t.hour()), static_cast<uint8_t>(t.minute()),
-                        t.second() + t.msec() / 1000.0};
+    return lxw_datetime{s.year, static_cast<uint8_t>(s.month), static_cast<uint8_t>(s.day),
+                        static_cast<uint8_t>(s.hour), static_cast<uint8_t>(s.minute), s.second};
 }
 
 QString freshFile(const Workbook::Options &options)
@@ -136,7 +139,8 @@ void Workbook::applyLayout()
     for (int c = 1; c <= n; ++c)
         check(worksheet_set_column(m_sheet, c - 1, c - 1, m_layout.columns[c - 1].width, m_body[c]),
               "set a column");
-    check(worksheet_set_column(m_sheet, n, LXW_COL_MAX - 1, LXW_DEF_COL_WIDTH, m_body[0]), "set the columns");
+    if (n <= int(LastFormattedColumn))
+        check(worksheet_set_column(m_sheet, n, LastFormattedColumn, LXW_DEF_COL_WIDTH, m_body[0]), "set the columns");
     check(worksheet_set_row(m_sheet, 0, m_layout.rowHeight, m_heading[0]), "set the heading row");
     if (m_layout.freezeHeadingRow)
         worksheet_freeze_panes(m_sheet, 1, 0);
@@ -197,13 +201,11 @@ void Workbook::write(int row, int column, const Cell &cell)
         const QByteArray utf8 = text->toUtf8();
         check(worksheet_write_string(m_sheet, r, c, utf8.constData(), cellFormat(row, column, Kind::Plain)),
               "write a text");
-    } else if (const QDate *date = std::get_if<QDate>(&v)) {
-        lxw_datetime dt = lxwDateTime(*date, QTime(0, 0));
-        check(worksheet_write_datetime(m_sheet, r, c, &dt, cellFormat(row, column, Kind::Date)), "write a date");
-    } else if (const QDateTime *stamp = std::get_if<QDateTime>(&v)) {
-        lxw_datetime dt = lxwDateTime(stamp->date(), stamp->time());
-        check(worksheet_write_datetime(m_sheet, r, c, &dt, cellFormat(row, column, Kind::DateTime)),
-              "write a date and time");
+    } else if (const Stamp *stamp = std::get_if<Stamp>(&v)) {
+        lxw_datetime dt = lxwDateTime(*stamp);
+        check(worksheet_write_datetime(m_sheet, r, c, &dt,
+                                       cellFormat(row, column, stamp->hasTime ? Kind::DateTime : Kind::Date)),
+              "write a date");
     }
 }
 

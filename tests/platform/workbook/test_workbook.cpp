@@ -112,7 +112,7 @@ private slots:
         QCOMPARE(s.column(5).style.numberFormat, QString("0.00"));
         // Past the layout's columns the whole-sheet font still holds.
         QCOMPARE(s.column(6).style.fontSize, 10.0);
-        QCOMPARE(s.column(16384).style.fontSize, 10.0);
+        QCOMPARE(s.column(256).style.fontSize, 10.0);
         QCOMPARE(s.column(6).width, XlsxSheet::storedWidth(8.43));
 
         const XlsxStyle heading = s.style(1, 2);
