@@ -1,6 +1,7 @@
 #include "reports/RepAllotList.h"
 #include "common/ResultSet.h"
 #include "platform/workbook/Workbook.h"
+#include "reports/CandidateCells.h"
 #include "reports/ReportCells.h"
 #include "reports/ReportQueries.h"
 
@@ -32,12 +33,8 @@ QString RepAllotList::title(const ReportFilters &f) const
 
 QList<ReportColumn> RepAllotList::columns(const ResultSet &, const ReportFilters &) const
 {
-    return {{"Sl. No.", 5, HAlign::Centre, {}},
-            {"Rank No.", 6, HAlign::Centre, "00000"},
-            {"Appl. No.", 6, HAlign::Centre, "00000"},
-            {"DAVRO Id.", 9, HAlign::Centre, {}},
-            {"Candidate Name", 26, HAlign::Left, {}},
-            {"Cat.", 4, HAlign::Centre, {}},
+    return CandidateColumns(6, 9, 26)
+           + QList<ReportColumn>{{"Cat.", 4, HAlign::Centre, {}},
             {"Date of Birth", 10, HAlign::Centre, "dd/mm/yyyy"},
             {"Registration Center", 10, HAlign::Centre, {}},
             {"Allotment Date", 11, HAlign::Centre, "dd/mm/yyyy hh:mm:ss am/pm"},
@@ -48,18 +45,13 @@ QList<ReportColumn> RepAllotList::columns(const ResultSet &, const ReportFilters
 
 void RepAllotList::writeRecords(ResultSet &rs, const ReportFilters &, xl::Workbook &book)
 {
-    enum { Rank, AppNo, Id, Name, Mother, Father, Cat, Dob, Centre, Allotted, College, CollegeName, Town, SeatCat,
-           Reserve, Amount };
-    const std::vector<int> at = Columns(rs, {"frank", "app_no", "fexamregno", "fname", "fmotname", "ffatname",
-                                             "fcatcode", "fdob", "fregplace", "fallotdate", "fallotcollcode",
+    enum { Cat, Dob, Centre, Allotted, College, CollegeName, Town, SeatCat, Reserve, Amount };
+    const std::vector<int> at = Columns(rs, {"fcatcode", "fdob", "fregplace", "fallotdate", "fallotcollcode",
                                              "allotcollname", "allotcolltown", "fallotcatcode", "freserve",
                                              "frecamount"});
+    const CandidateCells candidate(rs);
     for (int row = 2; !rs.eof(); rs.moveNext(), ++row) {
-        book.write(row, 1, xl::Cell::number(row - 1));
-        book.write(row, 2, Number(rs.text(at[Rank])));
-        book.write(row, 3, PaddedNumber(rs.text(at[AppNo]), 5));
-        book.write(row, 4, Text(rs.text(at[Id])));
-        book.write(row, 5, Text(CandidateName(rs.text(at[Name]), rs.text(at[Mother]), rs.text(at[Father]))));
+        candidate.write(book, row, rs);
         book.write(row, 6, Text(rs.text(at[Cat])));
         book.write(row, 7, Date(rs.text(at[Dob])));
         book.write(row, 8, Text(rs.text(at[Centre])));

@@ -3,6 +3,7 @@
 #include "common/WindowConventions.h"
 #include "desk/PendingListRange.h"
 #include "platform/workbook/Workbook.h"
+#include "reports/CandidateCells.h"
 #include "reports/ReportCells.h"
 #include "reports/ReportQueries.h"
 #include <QLineEdit>
@@ -44,12 +45,8 @@ QString RepCandList::title(const ReportFilters &f) const
 
 QList<ReportColumn> RepCandList::columns(const ResultSet &, const ReportFilters &) const
 {
-    return {{"Sl. No.", 5, HAlign::Centre, {}},
-            {"Rank No.", 6, HAlign::Centre, "00000"},
-            {"Appl. No.", 6, HAlign::Centre, "00000"},
-            {"DAVRO Id.", 10, HAlign::Centre, {}},
-            {"Candidate Name", 25, HAlign::Left, {}},
-            {"Cat.", 5, HAlign::Centre, {}},
+    return CandidateColumns(6, 10, 25)
+           + QList<ReportColumn>{{"Cat.", 5, HAlign::Centre, {}},
             {"Date of Birth", 11, HAlign::Centre, "dd/mm/yyyy"},
             {"Registration Center", 12, HAlign::Centre, {}},
             {"Registration Date/Time", 12, HAlign::Centre, "dd/mm/yyyy hh:mm:ss am/pm"},
@@ -60,16 +57,12 @@ QList<ReportColumn> RepCandList::columns(const ResultSet &, const ReportFilters 
 
 void RepCandList::writeRecords(ResultSet &rs, const ReportFilters &, xl::Workbook &book)
 {
-    enum { Rank, AppNo, Id, Name, Mother, Father, CatName, Dob, Centre, Registered, Counter, Verified, Remarks };
-    const std::vector<int> at = Columns(rs, {"frank", "app_no", "fexamregno", "fname", "fmotname", "ffatname",
-                                             "fdescpn", "fdob", "fregplace", "fregdate", "fverifyterm",
+    enum { CatName, Dob, Centre, Registered, Counter, Verified, Remarks };
+    const std::vector<int> at = Columns(rs, {"fdescpn", "fdob", "fregplace", "fregdate", "fverifyterm",
                                              "fverifydate", "fcancelremarks"});
+    const CandidateCells candidate(rs);
     for (int row = 2; !rs.eof(); rs.moveNext(), ++row) {
-        book.write(row, 1, xl::Cell::number(row - 1));
-        book.write(row, 2, Number(rs.text(at[Rank])));
-        book.write(row, 3, PaddedNumber(rs.text(at[AppNo]), 5));
-        book.write(row, 4, Text(rs.text(at[Id])));
-        book.write(row, 5, Text(CandidateName(rs.text(at[Name]), rs.text(at[Mother]), rs.text(at[Father]))));
+        candidate.write(book, row, rs);
         book.write(row, 6, Text(rs.text(at[CatName])));
         book.write(row, 7, Date(rs.text(at[Dob])));
         book.write(row, 8, Text(rs.text(at[Centre])));

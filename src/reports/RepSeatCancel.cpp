@@ -1,6 +1,7 @@
 #include "reports/RepSeatCancel.h"
 #include "common/ResultSet.h"
 #include "platform/workbook/Workbook.h"
+#include "reports/CandidateCells.h"
 #include "reports/ReportCells.h"
 #include "reports/ReportQueries.h"
 
@@ -28,12 +29,8 @@ QString RepSeatCancel::title(const ReportFilters &) const { return QStringLitera
 
 QList<ReportColumn> RepSeatCancel::columns(const ResultSet &, const ReportFilters &) const
 {
-    return {{"Sl. No.", 5, HAlign::Centre, {}},
-            {"Rank No.", 6, HAlign::Centre, "00000"},
-            {"Appl. No.", 8, HAlign::Centre, "00000"},
-            {"DAVRO Id.", 10, HAlign::Centre, {}},
-            {"Candidate Name", 30, HAlign::Left, {}},
-            {"Cat.", 6, HAlign::Centre, {}},
+    return CandidateColumns(8, 10, 30)
+           + QList<ReportColumn>{{"Cat.", 6, HAlign::Centre, {}},
             {"Registration Center", 12, HAlign::Centre, {}},
             {"Date", 12, HAlign::Centre, "dd/mm/yyyy"},
             {"User Name", 12, HAlign::Centre, {}},
@@ -43,16 +40,12 @@ QList<ReportColumn> RepSeatCancel::columns(const ResultSet &, const ReportFilter
 
 void RepSeatCancel::writeRecords(ResultSet &rs, const ReportFilters &, xl::Workbook &book)
 {
-    enum { Rank, AppNo, Id, Name, Mother, Father, CatName, Centre, Closed, User, College, SeatCat, Reserve, Remarks };
-    const std::vector<int> at = Columns(rs, {"frank", "app_no", "fexamregno", "fname", "fmotname", "ffatname",
-                                             "fdescpn", "fregplace", "fcanceldate", "fcanceluser", "collcode",
+    enum { CatName, Centre, Closed, User, College, SeatCat, Reserve, Remarks };
+    const std::vector<int> at = Columns(rs, {"fdescpn", "fregplace", "fcanceldate", "fcanceluser", "collcode",
                                              "catcode", "reserve", "fcancelremarks"});
+    const CandidateCells candidate(rs);
     for (int row = 2; !rs.eof(); rs.moveNext(), ++row) {
-        book.write(row, 1, xl::Cell::number(row - 1));
-        book.write(row, 2, Number(rs.text(at[Rank])));
-        book.write(row, 3, PaddedNumber(rs.text(at[AppNo]), 5));
-        book.write(row, 4, Text(rs.text(at[Id])));
-        book.write(row, 5, Text(CandidateName(rs.text(at[Name]), rs.text(at[Mother]), rs.text(at[Father]))));
+        candidate.write(book, row, rs);
         book.write(row, 6, Text(rs.text(at[CatName])));
         book.write(row, 7, Text(rs.text(at[Centre])));
         book.write(row, 8, Date(rs.text(at[Closed])));   // the day, without the time

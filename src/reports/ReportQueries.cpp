@@ -5,6 +5,10 @@ namespace ReportQueries {
 
 namespace {
 
+// The candidate's rank, keys and names, which every candidate list shows first.
+const QString CandidateFields = QStringLiteral(
+    "student.frank, student.app_no, student.fexamregno, student.fname, student.fmotname, student.ffatname");
+
 QString day(const QDate &d) { return d.toString(QStringLiteral("yyyy-MM-dd")); }
 
 // "<column> >= from-day and <column> < the day after the to-day": whole days, and
@@ -31,9 +35,8 @@ ReportQuery AllotmentList(const ReportFilters &f)
     // seat, by the day they were verified; nothing of a seat to show.
     const bool waiting = f.reportType == 3;
     ReportQuery q;
-    q.sql = QStringLiteral(
-        "select student.app_no, student.fexamregno, student.frank, student.fname, student.fmotname,"
-        " student.ffatname, student.fcatcode, student.fdob, seatallot.fregplace,");
+    q.sql = QStringLiteral("select ") + CandidateFields
+        + QStringLiteral(", student.fcatcode, student.fdob, seatallot.fregplace,");
     q.sql += waiting ? QStringLiteral(" null as fallotcollcode, null as fallotcatcode, null as allotcollname,"
                                       " null as allotcolltown,")
                      : QStringLiteral(" college.fcollcode as fallotcollcode, seatallot.fcatcode as fallotcatcode,"
@@ -77,10 +80,8 @@ ReportQuery CandidateList(const ReportFilters &f)
     ReportQuery q;
     // A candidate with several registration rows (a reset one and a new one) gets one
     // line, from his newest row among those the filters let through.
-    q.sql = QStringLiteral(
-        "select * from ("
-        " select student.frank, student.app_no, student.fexamregno, student.fname, student.fmotname,"
-        " student.ffatname, student.fdob, mascategory.fdescpn, seatallot.fregplace, seatallot.fregdate,"
+    q.sql = QStringLiteral("select * from (select ") + CandidateFields + QStringLiteral(
+        ", student.fdob, mascategory.fdescpn, seatallot.fregplace, seatallot.fregdate,"
         " seatallot.fverifyterm, seatallot.fverifydate, seatallot.fcancelremarks,"
         " seatallot.frank as rowrank, seatallot.fappno as rowappno,"
         " row_number() over (partition by student.app_no, student.fexamregno"
@@ -117,9 +118,8 @@ ReportQuery CancelSurrenderList(const ReportFilters &f)
     // The desk closes only verified rows; a registration reset closes an unverified
     // one and the casual round releases a row under its own remark: neither was
     // cancelled or surrendered.
-    q.sql = QStringLiteral(
-        "select student.frank, student.app_no, student.fexamregno, student.fname, student.fmotname,"
-        " student.ffatname, mascategory.fdescpn, seatallot.fregplace, seatallot.fcanceldate,"
+    q.sql = QStringLiteral("select ") + CandidateFields + QStringLiteral(
+        ", mascategory.fdescpn, seatallot.fregplace, seatallot.fcanceldate,"
         " seatallot.fcanceluser, seatallot.fcancelremarks,"
         " seatallot.fcollcode as collcode, seatallot.fcatcode as catcode, seatallot.freserve as reserve"
         " from student"
@@ -142,9 +142,8 @@ ReportQuery CancelSurrenderList(const ReportFilters &f)
 ReportQuery PaymentList(const ReportFilters &f)
 {
     ReportQuery q;
-    q.sql = QStringLiteral(
-        "select student.frank, student.app_no, student.fexamregno, student.fname, student.fmotname,"
-        " student.ffatname, student.fcatcode, studfee.fddno, studfee.fdddate, studfee.fddbank,"
+    q.sql = QStringLiteral("select ") + CandidateFields + QStringLiteral(
+        ", student.fcatcode, studfee.fddno, studfee.fdddate, studfee.fddbank,"
         " studfee.famount as amount, seatallot.fregplace, seatallot.fexamregno as rowexamregno,"
         " seatallot.fappno as rowappno, seatallot.frecdate"
         " from student"

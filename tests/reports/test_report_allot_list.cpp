@@ -66,14 +66,6 @@ class TestReportAllotList : public QObject {
         return w;
     }
 
-    // The ranks listed, column B.
-    static QStringList ranks(const XlsxSheet &s)
-    {
-        QStringList out;
-        for (int r = 2; r <= s.lastRow(); ++r)
-            out << s.text(r, 2);
-        return out;
-    }
 
 private slots:
     void initTestCase() { openFreshDatabase(); }
@@ -201,7 +193,7 @@ private slots:
 
         auto w = openFiltered(type);
         const XlsxSheet s = view(*w);
-        QCOMPARE(ranks(s), listed);
+        QCOMPARE(s.columnValues(2), listed);
         QVERIFY(s.header.contains("\n" + titleLine + "\n[Date: "));
         if (type == 3) {
             // A waiting candidate has no allotment date, college, admission category or fee.
@@ -219,12 +211,12 @@ private slots:
         w->centreBox->setCurrentIndex(2);   // Vuzadez, matched without regard to case
         chooseType(*w, 0);
         XlsxSheet s = view(*w);
-        QCOMPARE(ranks(s), QStringList({"9", "11"}));
+        QCOMPARE(s.columnValues(2), QStringList({"9", "11"}));
         QCOMPARE(s.header, QString("&CDARNIC DEEMED TO BE UNIVERSITY\nALLOTMENT LIST\n[Date: 05/06/2026 to 05/06/2026]"));
         w->centreBox->setCurrentIndex(1);
-        QCOMPARE(ranks(view(*w)), QStringList{"5"});
+        QCOMPARE(view(*w).columnValues(2), QStringList{"5"});
         w->centreBox->setCurrentIndex(0);
-        QCOMPARE(ranks(view(*w)), QStringList({"5", "9", "11"}));
+        QCOMPARE(view(*w).columnValues(2), QStringList({"5", "9", "11"}));
     }
 };
 

@@ -57,13 +57,6 @@ class TestReportCancelList : public QObject {
         return w;
     }
 
-    static QStringList column(const XlsxSheet &s, int c)
-    {
-        QStringList out;
-        for (int r = 2; r <= s.lastRow(); ++r)
-            out << s.text(r, c);
-        return out;
-    }
 
 private slots:
     void initTestCase() { openFreshDatabase(); }
@@ -151,10 +144,10 @@ private slots:
         addRegistration(closedRow(Student(suspended("10004", 4)), "2026-06-07 10:00:00", "Second time"));
         auto w = openFiltered(kind);
         const XlsxSheet s = view(*w);
-        QCOMPARE(column(s, 10), details);
+        QCOMPARE(s.columnValues(10), details);
         QCOMPARE(s.header, QString("&CDARNIC DEEMED TO BE UNIVERSITY\nCANCEL / SURRENDER LIST"));
         if (kind == 1)
-            QCOMPARE(column(s, 11), QStringList({" Going abroad ", "Second time"}));
+            QCOMPARE(s.columnValues(11), QStringList({" Going abroad ", "Second time"}));
     }
 };
 

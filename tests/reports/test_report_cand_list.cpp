@@ -45,13 +45,6 @@ class TestReportCandList : public QObject {
         return w;
     }
 
-    static QStringList ranks(const XlsxSheet &s)
-    {
-        QStringList out;
-        for (int r = 2; r <= s.lastRow(); ++r)
-            out << s.text(r, 2);
-        return out;
-    }
 
 private slots:
     void initTestCase() { openFreshDatabase(); }
@@ -110,7 +103,7 @@ private slots:
         QCOMPARE(s.rowValues(1), QStringList({"Sl. No.", "Rank No.", "Appl. No.", "DAVRO Id.", "Candidate Name", "Cat.",
                                               "Date of Birth", "Registration Center", "Registration Date/Time",
                                               "Verified Term.", "Verification Date/Time", "Remarks"}));
-        QCOMPARE(ranks(s), QStringList({"3", "7"}));
+        QCOMPARE(s.columnValues(2), QStringList({"3", "7"}));
         QStringList row = s.rowValues(2);
         QVERIFY(qAbs(row.takeAt(10).toDouble() - (46178 + 0.5)) < 1e-9);
         QVERIFY(qAbs(row.takeAt(8).toDouble() - (46178 + 8.5 / 24)) < 1e-9);
@@ -168,7 +161,7 @@ private slots:
             addRegistration(reg);
         }
         auto w = openFiltered(type);
-        QCOMPARE(ranks(view(*w)), listed);
+        QCOMPARE(view(*w).columnValues(2), listed);
     }
 
     void titleAndCentre()

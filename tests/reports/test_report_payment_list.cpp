@@ -37,13 +37,6 @@ class TestReportPaymentList : public QObject {
         return w;
     }
 
-    static QStringList ranks(const XlsxSheet &s)
-    {
-        QStringList out;
-        for (int r = 2; r <= s.lastRow(); ++r)
-            out << s.text(r, 2);
-        return out;
-    }
 
 private slots:
     void initTestCase() { openFreshDatabase(); }
@@ -86,7 +79,7 @@ private slots:
         QCOMPARE(s.rowValues(1), QStringList({"Sl. No.", "Rank No.", "Appl. No.", "DAVRO Id.", "Candidate Name", "Cat.",
                                               "Registration Center", "D.D. No.", "D.D. Date", "Bank Name",
                                               "D.D. Amount", "Received Date"}));
-        QCOMPARE(ranks(s), QStringList({"6", "6"}));
+        QCOMPARE(s.columnValues(2), QStringList({"6", "6"}));
         // 01/06/2026 is 46174; the instrument numbers stay as given.
         const QString received = QString::number(46178 + 86399 / 86400.0, 'f', 6);
         QStringList first = s.rowValues(2), second = s.rowValues(3);
@@ -121,13 +114,13 @@ private slots:
         }
         auto w = openFiltered();
         XlsxSheet s = view(*w);
-        QCOMPARE(ranks(s), QStringList({"1", "2"}));
+        QCOMPARE(s.columnValues(2), QStringList({"1", "2"}));
         QCOMPARE(s.header, QString("&CDARNIC DEEMED TO BE UNIVERSITY\nPAYMENT DETAILS"));
         w->collegeBox[0]->setText("E002");
-        QCOMPARE(ranks(view(*w)), QStringList{"2"});
+        QCOMPARE(view(*w).columnValues(2), QStringList{"2"});
         w->collegeBox[0]->setText("0000");
         w->centreBox->setCurrentIndex(2);   // a centre outside the list shows only under "All"
-        QCOMPARE(ranks(view(*w)), QStringList{"1"});
+        QCOMPARE(view(*w).columnValues(2), QStringList{"1"});
         Run().CounsellingDesc = TypeDesc;
     }
 };

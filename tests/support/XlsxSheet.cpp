@@ -221,6 +221,14 @@ QStringList XlsxSheet::rowValues(int row) const
     return out;
 }
 
+QStringList XlsxSheet::columnValues(int column, int fromRow) const
+{
+    QStringList out;
+    for (int r = fromRow; r <= lastRow(); ++r)
+        out << text(r, column);
+    return out;
+}
+
 XlsxSheet::ColumnInfo XlsxSheet::column(int column) const
 {
     for (const ColumnRange &c : m_columns)

@@ -41,6 +41,8 @@ public:
     int lastColumn(int row) const;
     // The row's values, columns 1 to its last written cell ("" for gaps).
     QStringList rowValues(int row) const;
+    // The column's values from `fromRow` to the last row.
+    QStringList columnValues(int column, int fromRow = 2) const;
 
     struct ColumnInfo {
         double width = 0;   // as stored (the spreadsheet's padded width)
