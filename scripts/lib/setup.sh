@@ -16,10 +16,10 @@ package_installed() {
 
 # The documents need LibreOffice Writer itself: python3-uno brings soffice without it, and that
 # soffice cannot load a text document. Tests take either Writer (the headless one by default);
-# the demo wants the desktop one.
+# the demo wants the desktop one, and Calc to show the list reports' workbooks.
 word_processor_packages() {
   if [ "${1:-}" = desktop ]; then
-    echo libreoffice-writer libreoffice-gtk3
+    echo libreoffice-writer libreoffice-calc libreoffice-gtk3
   elif package_installed libreoffice-writer; then
     echo libreoffice-writer
   else

@@ -18,6 +18,11 @@
 #include "allotment/FrmWait.h"
 #include "allotment/FrmSeatAllotList.h"
 #include "allotment/FrmSeatSearch.h"
+#include "reports/RepAllotList.h"
+#include "reports/RepCandList.h"
+#include "reports/RepPaymentList.h"
+#include "reports/RepSeatCancel.h"
+#include "reports/RepSeatMatrix.h"
 #include <QHash>
 
 namespace WindowRegistry {
@@ -46,6 +51,11 @@ void registerProgramWindows()
     add(QStringLiteral("frmwait"), WindowModel::Modal, [] { return new FrmWait(nullptr); });
     add(QStringLiteral("frmseatallotlist"), WindowModel::Child, [] { return new FrmSeatAllotList; });
     add(QStringLiteral("frmseatsearch"), WindowModel::Modal, [] { return new FrmSeatSearch; });
+    add(QStringLiteral("repcandlist"), WindowModel::Child, [] { return new RepCandList; });
+    add(QStringLiteral("repseatmatrix"), WindowModel::Child, [] { return new RepSeatMatrix; });
+    add(QStringLiteral("repallotlist"), WindowModel::Child, [] { return new RepAllotList; });
+    add(QStringLiteral("repseatcancel"), WindowModel::Child, [] { return new RepSeatCancel; });
+    add(QStringLiteral("reppaymentlist"), WindowModel::Child, [] { return new RepPaymentList; });
 }
 
 namespace {
