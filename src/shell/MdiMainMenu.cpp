@@ -1,5 +1,6 @@
 #include "shell/MdiMainMenu.h"
 #include "common/AdminOverride.h"
+#include "shell/ChildMnemonics.h"
 #include "shell/MainMenuLayout.h"
 #include "shell/MenuDispatch.h"
 #include "shell/StartUpErrors.h"
@@ -42,6 +43,7 @@ MdiMainMenu::MdiMainMenu()
     m_dispatch = new MenuDispatch(m_area, this);
     buildMenu();
     buildStatusBar();
+    new ChildMnemonics(m_area, this);
     currentMain() = this;
     QPointer<MenuDispatch> dispatch = m_dispatch;
     WindowHost::install([dispatch](const QString &kind, bool show) -> QWidget * {
