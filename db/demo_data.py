@@ -397,8 +397,9 @@ def weighted_order(rng, pairs):
 
 
 def client_id_of_this_pc():
-    """Hardware address of the first non-loopback interface (by interface index)
-    that has one, in upper-case hex pairs joined by ':'."""
+    """Hardware address of the interface the program takes as this PC's client id:
+    non-loopback with an address, a network card (a device behind it) ahead of
+    virtual interfaces, then by interface index; upper-case hex pairs joined by ':'."""
     base = "/sys/class/net"
     found = []
     try:
@@ -419,8 +420,9 @@ def client_id_of_this_pc():
             continue
         if not address or set(address) <= set("0:."):
             continue
-        found.append((index, address.upper()))
-    return min(found)[1] if found else ""
+        virtual = not os.path.exists(os.path.join(base, name, "device"))
+        found.append((virtual, index, address.upper()))
+    return min(found)[2] if found else ""
 
 
 class Installation:
