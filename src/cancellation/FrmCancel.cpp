@@ -125,7 +125,7 @@ QWidget *FrmCancel::buildButtons(QWidget *parent)
     const char *captions[] = {"&Update", "&Cancel"};
     for (int i = 0; i < 2; ++i) {
         cmd[i] = DeskButton(f, i, QString::fromLatin1(captions[i]));
-        cmd[i]->setAutoDefault(false);
+        cmd[i]->setAutoDefault(true);   // Enter on a focused button presses it
         l->addWidget(cmd[i]);
     }
     return f;

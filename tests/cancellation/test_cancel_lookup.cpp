@@ -234,6 +234,14 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), desk->cmd[0]);
         QVERIFY(m_rec->boxes.isEmpty());
         QCOMPARE(desk->text5->toPlainText(), QString());
+        // Enter on the focused Update presses it, as a click does; No writes nothing.
+        m_rec->answerNext(Msg::Answer::No);
+        QTest::keyClick(desk->cmd[0], Qt::Key_Return);
+        QCOMPARE(m_rec->texts(), QStringList{CancelText::ConfirmSurrender});
+        QCOMPARE(desk->text[0]->text(), QString());
+        QCOMPARE(count("select count(*) from seatallot where fcanceldate is not null"), 0);
+        m_rec->clear();
+        lookUp(*desk, "10001");
         desk->text5->setFocus();
         QTest::keyClick(desk->text5, Qt::Key_Up);
         QCOMPARE(QApplication::focusWidget(), desk->text[1]);
