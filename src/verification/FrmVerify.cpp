@@ -200,6 +200,7 @@ QWidget *FrmVerify::buildSidePanel(QWidget *parent)
         QPalette p = cmd[i]->palette();
         p.setColor(QPalette::Button, ButtonOrange);
         cmd[i]->setPalette(p);
+        cmd[i]->setAutoDefault(true);   // Enter on a focused button presses it
         buttons->addWidget(cmd[i]);
     }
     SetTag(cmd[1], QStringLiteral("clear"));

@@ -145,6 +145,19 @@ private slots:
         QCOMPARE(desk->spread->text(3, row), QString("D"));
     }
 
+    // Enter on a focused button presses it, as on the registration desk.
+    void enterOnAFocusedButtonPressesIt()
+    {
+        auto desk = openDeskFor(Candidate());
+        m_rec->clear();
+        desk->cmd[0]->setFocus();
+        QTest::keyClick(desk->cmd[0], Qt::Key_Return);
+        QCOMPARE(m_rec->boxes.size(), 1);   // Submit ran its checks
+        desk->cmd[1]->setFocus();
+        QTest::keyClick(desk->cmd[1], Qt::Key_Enter);
+        QCOMPARE(desk->text[0]->text(), QString());   // Clear emptied the window
+    }
+
     void whichMovesRunTheLookup_data()
     {
         QTest::addColumn<QString>("to");
