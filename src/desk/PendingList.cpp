@@ -76,6 +76,7 @@ PendingList::PendingList(PendingListDesign design, QWidget *parent)
         p.setColor(QPalette::Button, CommandOrange);
         cmd0->setPalette(p);
         cmd0->setAutoFillBackground(true);
+        cmd0->setAutoDefault(true);   // Enter on the focused button presses it
         m_rankRow->addWidget(cmd0);
         connect(cmd0, &QPushButton::clicked, this, [this] { commandClicked(); });
     }

@@ -173,6 +173,7 @@ void ListReport::buildControls()
     p.setColor(QPalette::Button, CommandOrange);
     cmd0->setPalette(p);
     cmd0->setAutoFillBackground(true);
+    cmd0->setAutoDefault(true);   // Enter on the focused button presses it
     cmd0->setAutoDefault(true);   // Enter on View presses it
     connect(cmd0, &QPushButton::clicked, this, [this] { Gen_Report_Data(QStringLiteral("preview")); });
 

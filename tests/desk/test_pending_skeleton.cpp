@@ -103,6 +103,19 @@ private slots:
         QVERIFY(m_boxes->boxes.isEmpty());
     }
 
+    void enterOnTheCommandButtonPressesIt()
+    {
+        RefreshList w;
+        w.show();
+        Db().execute("delete from student where app_no = 'A3'");
+        w.activated();
+        QCOMPARE(w.spread->maxRows(), 2);
+        PendingFixture::addCandidate({"A3", "E3", 99999});
+        w.cmd0->setFocus();
+        QTest::keyClick(w.cmd0, Qt::Key_Return);
+        QCOMPARE(w.spread->maxRows(), 3);
+    }
+
     void buttonColumnsReportColumnAndRow()
     {
         RefreshList w;
