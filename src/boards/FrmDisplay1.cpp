@@ -1,8 +1,6 @@
 #include "boards/FrmDisplay1.h"
 
-namespace {
-
-ProgramBoard::Design display2()
+ProgramBoard::Design FrmDisplay1::Display2Design()
 {
     ProgramBoard::Design d;
     d.frameWidth = 20295;
@@ -31,9 +29,9 @@ ProgramBoard::Design display2()
     return d;
 }
 
-} // namespace
+FrmDisplay1::FrmDisplay1() : FrmDisplay1(Display2Design()) {}
 
-FrmDisplay1::FrmDisplay1() : ProgramBoard(display2())
+FrmDisplay1::FrmDisplay1(const Design &design) : ProgramBoard(design)
 {
     Timer1.setInterval(5000);
     connect(&Timer1, &QTimer::timeout, this, &FrmDisplay1::Timer1_Timer);

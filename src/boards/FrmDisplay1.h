@@ -15,6 +15,10 @@ public:
     void Timer1_Timer();
 
 protected:
+    // The Display-2 board's sizes and looks, for a board that varies them.
+    static Design Display2Design();
+    explicit FrmDisplay1(const Design &design);
+
     void started() override { Timer1.start(); }
     void closeEvent(QCloseEvent *e) override;
 };

@@ -6,6 +6,7 @@
 #include "boards/SeatPageGrid.h"
 #include "candidate/CandidatePhotoFile.h"
 #include "common/Folders.h"
+#include "common/RunError.h"
 #include "common/RunValues.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/grid/ImageBox.h"
@@ -20,6 +21,14 @@ LivePanel::LivePanel(BoardControls &controls, BoardClock &clock, const Design &d
 
 void LivePanel::showPhoto(ImageBox *box, const QString &examRegNo, const QString &photoPath)
 {
+    if (m_design.photos == Photos::ByPhotoPath && m_design.photoErrors) {
+        const QString file = CandidatePhotoFile(photoPath);
+        if (file.isEmpty())
+            box->clearPicture();
+        else if (!box->loadPicture(file))
+            throw RunError({481, QStringLiteral("Invalid picture")});
+        return;
+    }
     if (m_design.photos == Photos::ByPhotoPath) {
         ShowCandidatePhoto(box, photoPath);
         return;
@@ -55,7 +64,7 @@ void LivePanel::refresh()
     m_c.txtallot[5]->setText(lines[1]);
     m_c.txtallot[6]->setText(lines[2]);
     showPhoto(m_c.imgstphnext, next.text("fexamregno"), next.text("photo_path"));
-    if (next.text("fexamregno") != lastNextId) {
+    if (m_design.ranks && next.text("fexamregno") != lastNextId) {
         drawRanks();
         if (m_clock.closed())
             return;

@@ -10,7 +10,8 @@ class ImageBox;
 // The lower band of a seat-availability board: the last allotment and the next
 // candidate with their photos, the surrendered-seat notice after a new allotment, and
 // the ranks list, redrawn when the head of the queue changes. One refresh reads
-// afresh; it throws the database's errors (an unreadable photo is only skipped).
+// afresh; it throws the database's errors (an unreadable photo is skipped unless the
+// design makes it an error).
 class LivePanel {
 public:
     enum class Photos {
@@ -24,6 +25,8 @@ public:
         bool colourRanks = true;         // ranks rows coloured by centre
         QColor ranksColour;              // the ranks cells otherwise
         int ranksWidthTwips = 3000;
+        bool ranks = true;               // a ranks list to redraw (and its caption)
+        bool photoErrors = false;        // an unreadable photo is an error, not skipped
     };
 
     LivePanel(BoardControls &controls, BoardClock &clock, const Design &design);

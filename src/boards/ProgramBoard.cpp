@@ -35,6 +35,11 @@ ProgramBoard::ProgramBoard(const Design &d) : SeatBoardWindow(d.look, d.panel), 
     if (c.notice)
         c.notice->move((c.frame->width() - c.notice->width()) / 2, c.notice->y());
     c.MSF1->setColWidthTwips(0, 3000);
+    // A board without the ranks list shows neither it nor its caption.
+    if (!d.panel.ranks) {
+        c.lblheader1->hide();
+        c.MSF1->hide();
+    }
 }
 
 void ProgramBoard::resizeEvent(QResizeEvent *e)

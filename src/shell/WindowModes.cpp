@@ -15,6 +15,7 @@ constexpr ModeRow Modes[] = {
     {"frmdisplay5", WindowModel::Modal},
     {"frmdisplay1", WindowModel::ModalEndsProgram},
     {"frmdisplay2", WindowModel::ModalEndsProgram},
+    {"frmdisplay", WindowModel::ModalEndsProgram},
 };
 
 } // namespace

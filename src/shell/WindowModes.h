@@ -8,7 +8,7 @@ enum class WindowModel {
     ModalEndsProgram,   // as Modal; closing it ends the program
 };
 
-// The one table of window modes: the seat search and the boards are modal, two of the
+// The one table of window modes: the seat search and the boards are modal, three of the
 // boards end the program when closed, every other kind is a child window. The
 // dispatcher shows a kind by this table, whoever registered it.
 WindowModel WindowModelOf(const QString &kind);

@@ -10,6 +10,7 @@
 #include "cancellation/FrmReset.h"
 #include "fees/FrmPayment.h"
 #include "fees/FrmPaymentList.h"
+#include "boards/FrmDisplay.h"
 #include "boards/FrmDisplay1.h"
 #include "boards/FrmDisplay2.h"
 #include "boards/FrmDisplay4.h"
@@ -47,6 +48,7 @@ void registerProgramWindows()
     add(QStringLiteral("frmdisplay1"), WindowModel::ModalEndsProgram, [] { return new FrmDisplay1; });
     add(QStringLiteral("frmdisplay5"), WindowModel::Modal, [] { return new FrmDisplay5; });
     add(QStringLiteral("frmdisplay2"), WindowModel::ModalEndsProgram, [] { return new FrmDisplay2; });
+    add(QStringLiteral("frmdisplay"), WindowModel::ModalEndsProgram, [] { return new FrmDisplay; });
     add(QStringLiteral("frmseatallot"), WindowModel::Child, [] { return new FrmSeatAllot; });
     add(QStringLiteral("frmwait"), WindowModel::Modal, [] { return new FrmWait(nullptr); });
     add(QStringLiteral("frmseatallotlist"), WindowModel::Child, [] { return new FrmSeatAllotList; });

@@ -1,5 +1,6 @@
 // Closing a board from the menu: the boards of "&Display - 2" and "&Display - 3" end
-// the program, those of "&Display - 1" and "Display - 4 (Collegewise)" return to it.
+// the program, as does the board no menu item opens; those of "&Display - 1" and
+// "Display - 4 (Collegewise)" return to it.
 #include "BoardFixture.h"
 #include "shell/MenuDispatch.h"
 #include "shell/WindowRegistry.h"
@@ -22,6 +23,7 @@ private slots:
         QTest::newRow("Display - 2") << "frmdisplay1" << 1;
         QTest::newRow("Display - 3") << "frmdisplay2" << 1;
         QTest::newRow("Display - 4 (Collegewise)") << "frmdisplay5" << 0;
+        QTest::newRow("unopened board") << "frmdisplay" << 1;
     }
     void closing()
     {
