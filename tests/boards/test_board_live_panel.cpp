@@ -20,21 +20,6 @@ using namespace BoardFixture;
 
 namespace {
 
-// An allotted candidate (R1) of college E001.
-Candidate allotted(int n, const QString &allotNo)
-{
-    Candidate c = candidate(n);
-    c.fverifydate = QStringLiteral("2025-06-05 10:00:00");
-    c.fcollcode = QStringLiteral("E001");
-    c.fsubcode = QStringLiteral("BTCSE");
-    c.fseatcat = QStringLiteral("GM");
-    c.freserve = QStringLiteral("G");
-    c.fshift = QStringLiteral("1st Shift");
-    c.fallotno = allotNo;
-    c.fallotdate = QStringLiteral("2025-06-05 11:00:00");
-    return c;
-}
-
 QStringList lines(SeatBoardWindow &b, std::initializer_list<int> which)
 {
     QStringList out;

@@ -29,19 +29,11 @@ std::unique_ptr<ProgramBoard> makeBoard(const QString &kind)
     return std::make_unique<FrmDisplay>();
 }
 
-// Candidate 2 holds the newest allotment (college E001); his photo is `photoPath`.
+// Candidate 2 holds the newest allotment; his photo is `photoPath`.
 void addLastAllotted(const QVariant &photoPath)
 {
-    Candidate c = candidate(2);
+    Candidate c = allotted(2, QStringLiteral("00001"));
     c.photoPath = photoPath;
-    c.fverifydate = QStringLiteral("2025-06-05 10:00:00");
-    c.fcollcode = QStringLiteral("E001");
-    c.fsubcode = QStringLiteral("BTCSE");
-    c.fseatcat = QStringLiteral("GM");
-    c.freserve = QStringLiteral("G");
-    c.fshift = QStringLiteral("1st Shift");
-    c.fallotno = QStringLiteral("00001");
-    c.fallotdate = QStringLiteral("2025-06-05 11:00:00");
     addCandidate(c);
 }
 
