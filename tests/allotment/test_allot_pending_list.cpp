@@ -1,6 +1,7 @@
 // The allotment pending list: who is listed under the centre, counselling type and
 // course filters, held candidates for "ADMIN" only, the hold toggle, and the hand-off
 // to the allotment desk.
+#include "support/ActiveWindow.h"
 #include "AllotFixture.h"
 #include "allotment/FrmSeatAllot.h"
 #include "allotment/FrmSeatAllotList.h"
@@ -23,13 +24,7 @@ class TestAllotPendingList : public QObject {
 
     std::unique_ptr<FrmSeatAllotList> openList()
     {
-        auto list = std::make_unique<FrmSeatAllotList>();
-        list->show();
-        list->activateWindow();
-        if (!QTest::qWaitForWindowActive(list.get()))
-            qWarning("the list did not become active");
-        list->activated();
-        return list;
+        return OpenActive<FrmSeatAllotList>();
     }
 
     static QVariant fhold(const Candidate &c)

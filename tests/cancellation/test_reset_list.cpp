@@ -1,5 +1,6 @@
 // The suspension reset list: who is listed, the rank range, and the reset that lifts
 // only the suspension; the menu opens the desk and the list for ADMIN only.
+#include "support/ActiveWindow.h"
 #include "CancelFixture.h"
 #include "cancellation/CancelText.h"
 #include "cancellation/FrmCancel.h"
@@ -50,13 +51,7 @@ class TestResetList : public QObject {
 
     std::unique_ptr<FrmReset> openList()
     {
-        auto list = std::make_unique<FrmReset>();
-        list->show();
-        list->activateWindow();
-        if (!QTest::qWaitForWindowActive(list.get()))
-            qWarning("the list did not become active");
-        list->activated();
-        return list;
+        return OpenActive<FrmReset>();
     }
 
 private slots:

@@ -1,4 +1,5 @@
 // The fee pending list: who is listed, and "Pay Now" handing a candidate to the fee desk.
+#include "support/ActiveWindow.h"
 #include "FeeFixture.h"
 #include "fees/FeeText.h"
 #include "fees/FrmPaymentList.h"
@@ -38,13 +39,7 @@ class TestFeePendingList : public QObject {
 
     std::unique_ptr<FrmPaymentList> openList()
     {
-        auto list = std::make_unique<FrmPaymentList>();
-        list->show();
-        list->activateWindow();
-        if (!QTest::qWaitForWindowActive(list.get()))
-            qWarning("the list did not become active");
-        list->activated();
-        return list;
+        return OpenActive<FrmPaymentList>();
     }
 
 private slots:

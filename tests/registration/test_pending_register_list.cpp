@@ -1,6 +1,7 @@
 // The registration pending list: the scheduled range at load, the 2,000-rank rule of
 // activation, bound padding, the scheduled limit, flagged rows, rebuilds, keys and the
 // hand-off to the registration desk.
+#include "support/ActiveWindow.h"
 #include "support/PendingFixture.h"
 #include "registration/FrmRegisterList.h"
 #include "common/RunValues.h"
@@ -37,12 +38,7 @@ class TestPendingRegisterList : public QObject {
     // A loaded list window, shown and active (its load has read the schedule).
     std::unique_ptr<FrmRegisterList> openList()
     {
-        auto w = std::make_unique<FrmRegisterList>();
-        w->show();
-        w->activateWindow();
-        if (!QTest::qWaitForWindowActive(w.get()))
-            qWarning("list window not active");
-        return w;
+        return OpenActive<FrmRegisterList>(false);
     }
 
     // Types a range into the boxes and presses Enter in the to-rank box.

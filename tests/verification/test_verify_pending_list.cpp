@@ -1,5 +1,6 @@
 // The verification pending list: who is listed, the hold toggle of "ADMIN", and the
 // hand-off to the verification desk.
+#include "support/ActiveWindow.h"
 #include "VerifyFixture.h"
 #include "common/RunValues.h"
 #include "common/WindowConventions.h"
@@ -41,13 +42,7 @@ class TestVerifyPendingList : public QObject {
 
     std::unique_ptr<FrmVerifyList> openList()
     {
-        auto list = std::make_unique<FrmVerifyList>();
-        list->show();
-        list->activateWindow();
-        if (!QTest::qWaitForWindowActive(list.get()))
-            qWarning("the list did not become active");
-        list->activated();
-        return list;
+        return OpenActive<FrmVerifyList>();
     }
 
     static QString fhold(const QString &app)
