@@ -151,7 +151,9 @@ pdf_queue() {
   LC_ALL=C lpstat -v 2>/dev/null | sed -n 's|^device for \([^:]*\): cups-pdf:/.*|\1|p' | head -n1
 }
 
-# Where the PDF queue puts the files of the user running this script.
+# Where the PDF queue puts the files of the user running this script (its setting names
+# ${HOME} and ${USER} literally).
+# shellcheck disable=SC2016
 pdf_output_dir() {
   local home out
   home=$(getent passwd "$(id -un)" | cut -d: -f6)
