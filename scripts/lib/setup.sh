@@ -135,3 +135,71 @@ stop_private_db() {
 use_build_odbc() {
   export ODBCSYSINI="$BUILD_DIR/odbc"
 }
+
+# ---- PDF printer for the demo ---------------------------------------------
+# The documents print through lp on the default printer. A machine without one gets a CUPS
+# queue that writes each job as a PDF file (cups-pdf: into ~/PDF of the user who printed).
+printer_scheduler_running() {
+  LC_ALL=C lpstat -r 2>/dev/null | grep -q "^scheduler is running"
+}
+
+default_printer() {
+  LC_ALL=C lpstat -d 2>/dev/null | sed -n 's/^system default destination: *//p'
+}
+
+pdf_queue() {
+  LC_ALL=C lpstat -v 2>/dev/null | sed -n 's|^device for \([^:]*\): cups-pdf:/.*|\1|p' | head -n1
+}
+
+# Where the PDF queue puts the files of the user running this script (its setting names
+# ${HOME} and ${USER} literally).
+# shellcheck disable=SC2016
+pdf_output_dir() {
+  local home out
+  home=$(getent passwd "$(id -un)" | cut -d: -f6)
+  out=$(sed -n 's/^Out[[:space:]]\+//p' /etc/cups/cups-pdf.conf 2>/dev/null)
+  out=${out:-'${HOME}/PDF'}
+  out=${out//'${HOME}'/$home}
+  echo "${out//'${USER}'/$(id -un)}"
+}
+
+report_printer() {
+  local printer; printer=$(default_printer)
+  if [ -n "$printer" ] && LC_ALL=C lpstat -v "$printer" 2>/dev/null | grep -q ': cups-pdf:/'; then
+    echo "Documents print on the PDF printer $printer: the files land in $(pdf_output_dir)."
+  else
+    echo "Documents print on the default printer $printer."
+  fi
+}
+
+setup_pdf_printer() {
+  # A running printing system with a default printer belongs to the machine: leave it alone.
+  if printer_scheduler_running && [ -n "$(default_printer)" ]; then
+    report_printer
+    return 0
+  fi
+  install_missing cups || return 1
+  if ! printer_scheduler_running; then
+    # No service manager in a container: start the scheduler itself. It goes to the
+    # background and stays, like the service it stands in for.
+    cupsd || { echo "The printing scheduler (cupsd) could not be started." >&2; return 1; }
+    for _ in $(seq 1 40); do printer_scheduler_running && break; sleep 0.25; done
+    printer_scheduler_running || { echo "The printing scheduler (cupsd) did not come up." >&2; return 1; }
+  fi
+  # With the scheduler up, the driver's own install adds a PDF queue (and makes it the
+  # default when there is none); without it, it waits ten seconds and adds nothing.
+  install_missing printer-driver-cups-pdf || return 1
+  local queue; queue=$(pdf_queue)
+  if [ -z "$queue" ]; then
+    queue=PDF
+    local n=0
+    while lpstat -p "$queue" >/dev/null 2>&1; do n=$((n + 1)); queue=PDF$n; done
+    local size; size=$(paperconf 2>/dev/null) || size=a4
+    lpadmin -p "$queue" -E -v cups-pdf:/ -m lsb/usr/cups-pdf/CUPS-PDF_opt.ppd \
+      -o printer-is-shared=no -o PageSize="$size" || return 1
+  fi
+  # A queue left from an earlier install was stopped when the scheduler found no driver.
+  cupsenable "$queue" && cupsaccept "$queue" || return 1
+  [ -n "$(default_printer)" ] || lpadmin -d "$queue" || return 1
+  report_printer
+}
