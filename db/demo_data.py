@@ -80,6 +80,7 @@ USERS = [
 OTHER_PC = "00:1B:21:3A:4C:5D"   # another counter PC of the map
 
 # Centres with their counters and the users who work there, desk by desk.
+HOME_CENTRE = "BENGALURU"     # this PC's centre (the centre log file below)
 CENTRES = {
     "BENGALURU": {"reg": ("REGDESK", "001"), "verify": ("COUNSEL1", "002"),
                   "allot": ("COUNSEL1", "003"), "fee": ("FEEDESK", "004"),
@@ -559,6 +560,12 @@ class Installation:
                 table = [("Registered", 25), ("Verified", 10), ("Unregistered", 55),
                          ("Flagged", 5), ("RegisteredHold", 2), ("ReRegistered", 3)]
             c["plan"] = weighted(rng, table)
+        # The best rank still waiting heads the merit queue of every centre: make him a
+        # verified candidate of this PC's centre, so the allotment desk can serve him.
+        if za < active:
+            head = self.candidates[za]
+            head["plan"] = "Verified"
+            head["centre"] = HOME_CENTRE
 
     # -- the counselling day ---------------------------------------------
     def simulate(self):
@@ -575,6 +582,7 @@ class Installation:
 
         def new_row(c, reg, centre=None):
             centre = centre or weighted(rng, CENTRE_WEIGHTS)
+            centre = c.get("centre", centre)
             user, term = CENTRES[centre]["reg"]
             row = {"fappno": c["app_no"], "fexamregno": c["fexamregno"], "frank": c["frank"],
                    "fmainsub": COURSE, "fcountype": COUNSELLING_TYPE, "t_reg": reg,
@@ -897,7 +905,7 @@ class Installation:
         for name in os.listdir(qv):
             if name.upper().endswith(".LOG"):
                 os.remove(os.path.join(qv, name))
-        open(os.path.join(qv, "BENGALURU_001.LOG"), "w").close()
+        open(os.path.join(qv, HOME_CENTRE + "_001.LOG"), "w").close()
         for d in ("Photos", os.path.join("Exe", "photos")):
             shutil.rmtree(os.path.join(out, d), ignore_errors=True)
         if not photos:
