@@ -57,7 +57,7 @@ FrmSeatAllot::FrmSeatAllot(QWidget *parent) : QWidget(parent)
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
     layout->addWidget(main);
-    resize(980, 586);   // 14700 x 8790 twips
+    resize(sizeHint());
 
     setTabChain();
     setKeys();

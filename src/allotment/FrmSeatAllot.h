@@ -27,6 +27,9 @@ public:
     ~FrmSeatAllot() override;
 
     void activated() override;
+    // The designed client area, 14700 x 8790 twips: the main window's work area sizes
+    // its child windows by their size hint.
+    QSize sizeHint() const override { return {980, 586}; }
     // The candidate lookup on leaving text(0) (index 0) or text(1) (index 1).
     void lookup(int index);
     // Leaving "College like": the merit-queue wait, then the seat grid.
@@ -79,6 +82,7 @@ private:
     void refuse(const QString &message);
     bool buildGrid();
     void closePanel();
+    void openPanel();
     void clearChoice();
     void clearForNextCandidate();
 

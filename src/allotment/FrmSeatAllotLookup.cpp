@@ -116,6 +116,7 @@ void FrmSeatAllot::fillCandidate(const ResultSet &rs)
     mskdt0->setText(rs.isNull("fdob") ? QString() : SqlDateToDisplay(rs.text("fdob")));
     const QString category = rs.raw("fcatcode");
     text[7]->setText(category + QStringLiteral(" - ") + rs.raw("fdescpn") + QString(50, QLatin1Char(' ')) + category);
+    text[7]->setCursorPosition(0);   // the code and description in sight, the trailing code not
     text[11]->setText(rs.raw("fsubcode"));
     chk[0]->setChecked(rs.raw("flowincome") == QLatin1String("Yes"));
     chk[1]->setChecked(rs.raw("fph") == QLatin1String("Yes"));
@@ -156,6 +157,19 @@ void FrmSeatAllot::clearChoice()
     m_gridShift.clear();
     SeatGrid::reset(MSF);
     closePanel();
+}
+
+// The panel lies over the grid, whole: its buttons must never be cut off by the window's edge.
+void FrmSeatAllot::openPanel()
+{
+    Frame3->adjustSize();
+    const QWidget *area = Frame3->parentWidget();
+    const int x = std::max(0, (area->width() - Frame3->width()) / 2);
+    const int y = std::max(0, std::min(MSF->geometry().top(), area->height() - Frame3->height() - 6));
+    Frame3->move(x, y);
+    Frame3->setEnabled(true);
+    Frame3->show();
+    Frame3->raise();
 }
 
 void FrmSeatAllot::closePanel()

@@ -111,9 +111,6 @@ void FrmSeatAllot::gridDoubleClicked(int row, int col)
             Msg::info(AllotText::NoSeats, AllotText::Caution);
             return;
         }
-        Frame3->setEnabled(true);
-        Frame3->show();
-        Frame3->raise();
         lblfinal[0]->setText(QStringLiteral("Program : ") + text[11]->text() + blanks(200) + cell.program);
         lblfinal[1]->setText(QStringLiteral("College : ") + rs.raw("fcollname") + QStringLiteral(", ") +
                              rs.raw("ftown") + blanks(500) + rs.raw("fcollcode"));
@@ -122,6 +119,7 @@ void FrmSeatAllot::gridDoubleClicked(int row, int col)
         lblfinal[4]->setText(QStringLiteral("Course : ") + rs.raw("fsubname") + blanks(200) + cell.program);
         lblfinal[5]->setText(QStringLiteral("Fee : ") + plainNumber(rs.text("fcollfee")));
         m_choice = cell;
+        openPanel();
         cmd[0]->setEnabled(true);
     });
 }

@@ -1,7 +1,9 @@
 #include "allotment/SeatGrid.h"
 #include "common/ResultSet.h"
 #include "platform/flexgrid/FlexGrid.h"
+#include <QFontMetrics>
 #include <QMap>
+#include <QStyle>
 #include <QRegularExpression>
 
 namespace SeatGrid {
@@ -23,7 +25,25 @@ QStringList entries(const QString &list)
     return parts;
 }
 
+// A seat column is narrow: its heading (GMG against GMH) must be read whole, never
+// cut to "G...", so its font shrinks until the heading fits.
+void fitHeading(FlexGrid *grid, int col)
+{
+    const QString heading = grid->textMatrix(0, col);
+    const int room = grid->columnWidth(col) - 2 * HeadingMargin(grid);
+    QFont f = grid->font();
+    while (QFontMetrics(f).horizontalAdvance(heading) > room && f.pointSizeF() > 6)
+        f.setPointSizeF(f.pointSizeF() - 0.5);
+    grid->setCellFont(0, col, f);
+}
+
 } // namespace
+
+int HeadingMargin(const QWidget *grid)
+{
+    // An item view keeps this much clear at either side of a cell's text.
+    return grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1;
+}
 
 void reset(FlexGrid *grid, int rows) { grid->clearTo(rows, 0); }
 
@@ -53,6 +73,7 @@ void fill(FlexGrid *grid, ResultSet &rs)
         grid->setTextMatrix(0, k + FirstSeatCol, headings[k]);
         grid->setColWidthTwips(k + FirstSeatCol, SeatWidth);
         grid->setColAlignment(k + FirstSeatCol, Qt::AlignCenter);
+        fitHeading(grid, k + FirstSeatCol);
     }
     for (int r = 0; r < rs.rowCount(); ++r) {
         const int row = r + 1;

@@ -1,6 +1,8 @@
 #pragma once
 #include <QString>
 
+class QWidget;
+
 class FlexGrid;
 class ResultSet;
 
@@ -18,6 +20,9 @@ void reset(FlexGrid *grid, int rows = 2);
 // reservation any row holds, in display order; each row's counts go under their own
 // heading, so a college without some row leaves that cell empty.
 void fill(FlexGrid *grid, ResultSet &rows);
+
+// Clear room an item view keeps at either side of a cell's text, in pixels.
+int HeadingMargin(const QWidget *grid);
 
 // Category and reservation of a seat column (from its heading).
 QString categoryOf(const FlexGrid *grid, int col);

@@ -6,9 +6,12 @@
 #include "common/RunValues.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QtTest>
 
@@ -216,6 +219,38 @@ private slots:
         QCOMPARE(desk->lblfinal[4]->text().left(25), QString("Course : Computer Science"));
         QVERIFY(desk->Frame3->isHidden());
         QCOMPARE(count("select count(*) from seatallot where fallotdate is not null"), 0);
+    }
+
+    // In the main window's work area the desk has its designed size, every seat heading
+    // is read whole, and the open panel, buttons included, lies inside the window even
+    // when the window is lower than designed.
+    void headingsAndPanelFitTheDesk()
+    {
+        QMdiArea area;
+        area.resize(1280, 900);
+        auto *desk = new FrmSeatAllot;
+        QMdiSubWindow *sub = area.addSubWindow(desk);
+        sub->adjustSize();
+        area.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&area));
+        QCOMPARE(desk->size(), QSize(980, 586));
+
+        sub->resize(sub->width(), sub->height() - 100);
+        addSeat("CSE", "E001", "GM", "W", 1);   // a wide heading: GMW
+        releaseToGrid(*desk, m_mine);
+        FlexGrid *g = desk->MSF;
+        QVERIFY(g->cols() > SeatGrid::FirstSeatCol);
+        for (int c = SeatGrid::FirstSeatCol; c < g->cols(); ++c) {
+            const QString h = g->textMatrix(0, c);
+            const QVariant set = g->item(0, c)->data(Qt::FontRole);
+            const QFont shown = set.isValid() ? set.value<QFont>() : g->font();
+            const int room = g->columnWidth(c) - 2 * SeatGrid::HeadingMargin(g);
+            QVERIFY2(QFontMetrics(shown).horizontalAdvance(h) <= room, qPrintable(h));
+        }
+        desk->gridDoubleClicked(2, 2);
+        QVERIFY(desk->Frame3->isVisible());
+        const QRect inside = desk->Frame3->parentWidget()->rect();
+        QVERIFY(inside.contains(desk->Frame3->geometry()));
     }
 
     void cancelDropsTheGrid()

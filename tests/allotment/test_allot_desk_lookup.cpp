@@ -65,6 +65,7 @@ private slots:
         QCOMPARE(desk->text[11]->text(), QString("BTECH"));
         QCOMPARE(desk->mskdt0->text(), QString("15/03/2006"));
         QCOMPARE(desk->text[7]->text(), "GM - General Merit" + QString(50, ' ') + "GM");
+        QCOMPARE(desk->text[7]->cursorPosition(), 0);   // the box shows its start, not the trailing code
         QVERIFY(desk->chk[0]->isChecked());
         QVERIFY(desk->chk[1]->isChecked());
         QVERIFY(desk->imgstph->hasPicture());
