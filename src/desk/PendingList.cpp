@@ -12,6 +12,7 @@
 #include "platform/grid/SpreadGrid.h"
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -115,6 +116,7 @@ PendingList::PendingList(PendingListDesign design, QWidget *parent)
         if (col >= FirstButtonCol)
             buttonPressed(col, row);
     });
+    spread->installEventFilter(this);
 
     // The rank frame 795 twips high at the top, the grid frame from 1140 twips down.
     const int top = twipsToPixels(120, this);
@@ -147,6 +149,19 @@ PendingList::PendingList(PendingListDesign design, QWidget *parent)
 }
 
 PendingList::~PendingList() = default;
+
+bool PendingList::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == spread && event->type() == QEvent::KeyPress) {
+        const auto *k = static_cast<QKeyEvent *>(event);
+        const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
+        if (enter && spread->activeCol() >= FirstButtonCol && spread->activeRow() >= 1) {
+            buttonPressed(spread->activeCol(), spread->activeRow());
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
 
 void PendingList::enterBuildsList(QLineEdit *box)
 {

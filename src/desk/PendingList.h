@@ -90,6 +90,9 @@ protected:
     // The command button was pressed; "&Refresh" by default.
     virtual void commandClicked() { refresh(); }
 
+    // Enter on a button cell presses it, as Space does.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
     // Enter in `box` runs the builder.
     void enterBuildsList(QLineEdit *box);
 

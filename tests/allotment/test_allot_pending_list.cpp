@@ -161,6 +161,24 @@ private slots:
         list->activated();
         QCOMPARE(column(list->spread, 2), QStringList{""});
     }
+
+    // Enter on a button cell presses it; elsewhere in the grid it hands nobody over.
+    void enterOnTheButtonHandsOver()
+    {
+        const Candidate c = numbered(3);
+        addCandidate(c);
+        delete m_desk;
+        auto list = openList();
+        list->spread->setActiveCell(2, 1);
+        QTest::keyClick(list->spread, Qt::Key_Return);
+        QVERIFY(!m_desk);
+        list->spread->setFocus();
+        list->spread->setActiveCell(8, 1);
+        QTest::keyClick(list->spread, Qt::Key_Return);
+        QVERIFY(m_desk);
+        QCOMPARE(m_desk->text[0]->text(), c.appNo);
+        QCOMPARE(m_desk->text[2]->text(), c.name);
+    }
 };
 
 QTEST_MAIN(TestAllotPendingList)
