@@ -78,6 +78,9 @@ QWidget *MenuDispatch::load(const QString &kind)
     if (WindowModelOf(kind) == WindowModel::Child) {
         // The window's own title-bar hints (for example no control box) carry over.
         const Qt::WindowFlags hints = w->windowFlags() & ~Qt::WindowType_Mask;
+        // A window that set its own client size keeps it; the area would size it by its hint.
+        const bool designed = w->testAttribute(Qt::WA_Resized);
+        const QSize client = w->size();
         QMdiSubWindow *sub = m_area->addSubWindow(w, hints ? (Qt::SubWindow | hints) : Qt::WindowFlags());
         sub->setAttribute(Qt::WA_DeleteOnClose);
         w->installEventFilter(new ChildCloseWatch(w, sub));
@@ -89,6 +92,8 @@ QWidget *MenuDispatch::load(const QString &kind)
                                           Qt::QueuedConnection);
         });
         sub->adjustSize();
+        if (designed)
+            sub->resize(client + (sub->size() - w->size()));
     } else {
         w->setParent(m_mainWindow, w->windowFlags() | Qt::Window);
     }

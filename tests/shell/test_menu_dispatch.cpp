@@ -12,6 +12,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QLabel>
+#include <QVBoxLayout>
 #include <QtTest>
 
 namespace {
@@ -98,6 +100,25 @@ private slots:
         shown.clear();
         registerTestWindows();
         Run().LoginUser = "ADMIN";
+    }
+
+    void aChildWindowKeepsTheClientSizeItSet()
+    {
+        // A desk lays out its controls for a designed client size, larger than its hint.
+        WindowRegistry::add("frmregister", [] {
+            auto *w = new QWidget;
+            w->setWindowTitle("frmregister");
+            auto *layout = new QVBoxLayout(w);
+            layout->addWidget(new QLabel("small hint"));
+            w->resize(900, 500);
+            return w;
+        });
+        ShownMainMenu main;
+        main.resize(1200, 800);
+        main.control("N21")->trigger();
+        QCoreApplication::processEvents();
+        QCOMPARE(subWindowsHolding(main.area(), "frmregister"), 1);
+        QCOMPARE(main.area()->subWindowList().first()->widget()->size(), QSize(900, 500));
     }
 
     void eachItemOpensItsWindowOnce_data()
