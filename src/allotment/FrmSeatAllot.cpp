@@ -31,6 +31,8 @@ FrmSeatAllot::FrmSeatAllot(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("frmseatallot"));
     setWindowTitle(QStringLiteral("Allot Seats . . ."));
+    // Fixed border: a title and a close box, no minimise or maximise button.
+    setWindowFlags(Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     Look::applyDeskLook(this);
 
     auto *main = new QGroupBox(this);
