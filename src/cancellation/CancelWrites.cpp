@@ -50,8 +50,11 @@ CloseOutcome CloseRegistration(DbConnection &db, const CloseRequest &request, qi
         out.kind = CloseOutcome::Kind::NothingToClose;
         return out;
     }
-    if (cancellation)
-        SeatMovements::giveBack(db, request.seat.seatKey());
+    // A seat with no matrix row to go back to would be lost with his close.
+    if (cancellation && SeatMovements::giveBack(db, request.seat.seatKey()) != 1) {
+        out.kind = CloseOutcome::Kind::Changed;
+        return out;
+    }
 
     DbParams params;
     QString sql = QStringLiteral("update student set fcollcode = null, fregister = null, fverify = null,"

@@ -261,6 +261,24 @@ private slots:
         QCOMPARE(desk->text[0]->text(), QString());
     }
 
+    // His seat has no matrix row to go back to (the matrix was reloaded from outside):
+    // the cancellation is refused whole instead of closing him and losing the seat.
+    void aSeatWithoutItsMatrixRowIsNotCancelled()
+    {
+        Candidate c;
+        c.allot();
+        addCandidate(c);
+        auto desk = openDesk();
+        lookUp(*desk, "10001");
+        TestDb::openExtra()->execute("update seatmatrix set fshift = '2nd Shift' where freserve = 'G'");
+        updateWith(*desk);
+        QCOMPARE(m_rec->texts(), QStringList({CancelText::ConfirmCancel, CancelText::Changed}));
+        QCOMPARE(closedRows(), 0);
+        QCOMPARE(flags(), QString("T/T/T/C001/-/-/-"));
+        QCOMPARE(value("select concat(fpendseats, '/', fallotseats) from seatmatrix where freserve = 'G'").toString(),
+                 QString("6/4"));
+    }
+
     // Another counter tries to close the row after this one has looked at it: the row
     // is locked until this step ends, so it waits and only one close lands.
     void theRowIsLockedFromTheCheckToTheEnd()
