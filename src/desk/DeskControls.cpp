@@ -1,5 +1,6 @@
 #include "desk/DeskControls.h"
 #include "common/WindowLook.h"
+#include "desk/PendingListBoxes.h"
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -12,7 +13,9 @@ QLineEdit *DeskTextBox(QWidget *parent, int index, int maxLength)
 {
     auto *b = new QLineEdit(parent);
     b->setObjectName(QStringLiteral("text(%1)").arg(index));
-    b->setMaxLength(maxLength);
+    // Typing is limited; a value a lookup or a hand-off puts there stays whole.
+    if (maxLength > 0)
+        LimitTypedLength(b, maxLength);
     Look::setInputBackground(b);
     return b;
 }

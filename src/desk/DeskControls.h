@@ -8,7 +8,8 @@ class QWidget;
 
 // The controls every desk window is built of, named as the windows name them.
 
-// Text box "text(index)" on light yellow, at most `maxLength` characters.
+// Text box "text(index)" on light yellow; at most `maxLength` characters can be typed
+// (0: no limit), while a value the program sets is kept whole.
 QLineEdit *DeskTextBox(QWidget *parent, int index, int maxLength);
 // A caption of the label array "lbreg".
 QLabel *DeskCaption(QWidget *parent, const QString &text);

@@ -1,6 +1,7 @@
 #include "fees/FrmPayment.h"
 #include "fees/FeeInstrumentGrid.h"
 #include "fees/FeeText.h"
+#include "desk/DeskControls.h"
 #include "common/AdminOverride.h"
 #include "common/ClearSpread.h"
 #include "common/WindowConventions.h"
@@ -24,16 +25,6 @@
 namespace {
 
 const QColor ButtonOrange{0xFF, 0xC0, 0x80};
-
-QLineEdit *box(QWidget *parent, int index, int maxLength = 0)
-{
-    auto *b = new QLineEdit(parent);
-    b->setObjectName(QStringLiteral("text(%1)").arg(index));
-    if (maxLength > 0)
-        b->setMaxLength(maxLength);
-    Look::setInputBackground(b);
-    return b;
-}
 
 QLabel *caption(QWidget *parent, const QString &text, QWidget *buddy)
 {
@@ -84,20 +75,20 @@ FrmPayment::FrmPayment(QWidget *parent) : QWidget(parent)
 QWidget *FrmPayment::buildParticulars(QWidget *parent)
 {
     auto *f = GreenFrame(parent, QStringLiteral("Frame1"));
-    text[0] = box(f, 0, 6);
-    text[1] = box(f, 1, 10);
+    text[0] = DeskTextBox(f, 0, 6);
+    text[1] = DeskTextBox(f, 1, 10);
     mskdt0 = new MaskedDateEdit(f);
     mskdt0->setObjectName(QStringLiteral("mskdt(0)"));
     Look::setInputBackground(mskdt0);
-    text[2] = box(f, 2);
-    text[3] = box(f, 3);
-    text[4] = box(f, 4);
+    text[2] = DeskTextBox(f, 2, 0);
+    text[3] = DeskTextBox(f, 3, 0);
+    text[4] = DeskTextBox(f, 4, 0);
     cmb0 = new QComboBox(f);
     cmb0->setObjectName(QStringLiteral("cmb(0)"));
     Look::setInputBackground(cmb0);
     cmb0->setEnabled(false);
-    text[11] = box(f, 11);
-    text[8] = box(f, 8);
+    text[11] = DeskTextBox(f, 11, 0);
+    text[8] = DeskTextBox(f, 8, 0);
     // Shown only: the candidate's particulars are not typed here.
     for (QWidget *w : {static_cast<QWidget *>(mskdt0), static_cast<QWidget *>(text[2]),
                        static_cast<QWidget *>(text[3]), static_cast<QWidget *>(text[4]),
@@ -107,8 +98,8 @@ QWidget *FrmPayment::buildParticulars(QWidget *parent)
     auto *seat = new QGroupBox(QStringLiteral("Seat allotted detail"), f);
     seat->setObjectName(QStringLiteral("Frame3"));
     Look::setBackground(seat, Look::FrameGreen);
-    text[5] = box(seat, 5);
-    text[6] = box(seat, 6);
+    text[5] = DeskTextBox(seat, 5, 0);
+    text[6] = DeskTextBox(seat, 6, 0);
     text[5]->setEnabled(false);
     text[6]->setEnabled(false);
     auto *sg = new QGridLayout(seat);
@@ -166,7 +157,7 @@ QWidget *FrmPayment::buildStrip(QWidget *parent)
         const char *label;
     } amounts[] = {{9, "Payable"}, {10, "Total"}, {12, "Refund"}};
     for (const auto &a : amounts) {
-        text[a.index] = box(f, a.index);
+        text[a.index] = DeskTextBox(f, a.index, 0);
         text[a.index]->setEnabled(false);
         row->addWidget(caption(f, QString::fromLatin1(a.label), text[a.index]));
         row->addWidget(text[a.index]);

@@ -1,6 +1,7 @@
 #include "verification/FrmVerify.h"
 #include "common/ClearSpread.h"
 #include "common/WindowConventions.h"
+#include "desk/DeskControls.h"
 #include "desk/PendingListBoxes.h"
 #include "common/WindowLook.h"
 #include "platform/grid/ImageBox.h"
@@ -27,23 +28,6 @@ QGroupBox *frame(QWidget *parent, const QString &name)
     f->setObjectName(name);
     Look::setBackground(f, Look::FrameGreen);
     return f;
-}
-
-QLineEdit *box(QWidget *parent, int index, int maxLength)
-{
-    auto *b = new QLineEdit(parent);
-    b->setObjectName(QStringLiteral("text(%1)").arg(index));
-    // Typing is limited; a value the lookup or a hand-off puts there stays whole.
-    LimitTypedLength(b, maxLength);
-    Look::setInputBackground(b);
-    return b;
-}
-
-QLabel *caption(QWidget *parent, const QString &text)
-{
-    auto *l = new QLabel(text, parent);
-    l->setObjectName(QStringLiteral("lbreg"));
-    return l;
 }
 
 QFont checkFont()
@@ -89,9 +73,9 @@ FrmVerify::FrmVerify(QWidget *parent) : QWidget(parent)
 QWidget *FrmVerify::buildBoxes(QWidget *parent)
 {
     auto *w = new QWidget(parent);
-    text[0] = box(w, 0, 6);
-    text[1] = box(w, 1, 10);
-    text[2] = box(w, 2, 100);
+    text[0] = DeskTextBox(w, 0, 6);
+    text[1] = DeskTextBox(w, 1, 10);
+    text[2] = DeskTextBox(w, 2, 100);
     mskdt0 = new MaskedDateEdit(w);
     mskdt0->setObjectName(QStringLiteral("mskdt(0)"));
     mskdt0->setToolTip(QStringLiteral("Date in dd/mm/yyyy format"));
@@ -102,13 +86,13 @@ QWidget *FrmVerify::buildBoxes(QWidget *parent)
     cmb[0]->setObjectName(QStringLiteral("cmb(0)"));
     for (QComboBox *c : cmb)
         Look::setInputBackground(c);
-    text[4] = box(w, 4, 100);
-    text[5] = box(w, 5, 100);
-    text[6] = box(w, 6, 10);
-    text[7] = box(w, 7, 100);
-    text[9] = box(w, 9, 10);
-    text[11] = box(w, 11, 10);
-    text[8] = box(w, 8, 10);
+    text[4] = DeskTextBox(w, 4, 100);
+    text[5] = DeskTextBox(w, 5, 100);
+    text[6] = DeskTextBox(w, 6, 10);
+    text[7] = DeskTextBox(w, 7, 100);
+    text[9] = DeskTextBox(w, 9, 10);
+    text[11] = DeskTextBox(w, 11, 10);
+    text[8] = DeskTextBox(w, 8, 10);
     // Shown only: not editable and skipped by Tab.
     text[11]->setEnabled(false);
     text[8]->setEnabled(false);
@@ -117,7 +101,7 @@ QWidget *FrmVerify::buildBoxes(QWidget *parent)
     g->setContentsMargins(0, 0, 0, 0);
     // A caption and its box to its right, the box `span` columns wide.
     auto place = [&](const QString &label, QWidget *box, int row, int col, int span = 1) {
-        g->addWidget(caption(w, label), row, col);
+        g->addWidget(DeskCaption(w, label), row, col);
         g->addWidget(box, row, col + 1, 1, span);
     };
     place(QStringLiteral("App. no."), text[0], 0, 0);
