@@ -59,16 +59,32 @@ install_packages() {
   install_missing $BUILD_PACKAGES $(word_processor_packages "${1:-}")
 }
 
+# Builds every target, or only those named (the demo builds the program alone).
 build_project() {
+  local targets=()
+  for t in "$@"; do targets+=(--target "$t"); done
   cmake -S "$ROOT" -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=${ZORVE_BUILD_TYPE:-RelWithDebInfo} >/dev/null || return 1
-  cmake --build "$BUILD_DIR" -j"$(nproc)" -- --no-print-directory || return 1
+  cmake --build "$BUILD_DIR" -j"$(nproc)" "${targets[@]}" -- --no-print-directory || return 1
 }
 
 # ---- private MariaDB server on loopback ---------------------------------
-DB_DIR=$BUILD_DIR/mariadb
+# The server runs as the mysql user, which cannot enter a checkout inside a private folder (root's
+# home, any 0700 folder), and a socket path longer than 107 bytes cannot be bound: so its data and
+# socket live in a short folder of their own, named after this build folder, so that two checkouts
+# on one machine never share a server. ZORVE_DB_DIR overrides the folder.
+db_state_dir() {
+  local key; key=$(printf '%s' "$BUILD_DIR" | sha1sum | cut -c1-12)
+  echo "${ZORVE_DB_DIR:-/var/tmp/zorve-db-$key}"
+}
+DB_DIR=$(db_state_dir)
 DB_ADMIN_PASSWORD='Quorval$2041'
 # MySQL 8's default modes: a statement that only MariaDB's looser default accepts fails here.
 DB_SQL_MODE=ONLY_FULL_GROUP_BY,STRICT_TRANS_TABLES,NO_ZERO_IN_DATE,NO_ZERO_DATE,ERROR_FOR_DIVISION_BY_ZERO,NO_ENGINE_SUBSTITUTION
+
+# Root runs the server as mysql; anybody else runs it as himself.
+db_os_user() {
+  if [ "$(id -u)" = 0 ]; then echo mysql; else id -un; fi
+}
 
 free_port() {
   python3 - <<'PY'
@@ -81,28 +97,46 @@ db_client() {
   mariadb --no-defaults --protocol=socket -S "$DB_DIR/mysqld.sock" -uroot "$@"
 }
 
-start_private_db() {
-  stop_private_db
-  rm -rf "$DB_DIR"
-  mkdir -p "$DB_DIR/data"
-  chown -R mysql:mysql "$DB_DIR" 2>/dev/null || true
-  mariadb-install-db --no-defaults --datadir="$DB_DIR/data" --user=mysql \
-    --auth-root-authentication-method=socket >"$DB_DIR/install.log" 2>&1 \
-    || { cat "$DB_DIR/install.log"; return 1; }
-  DB_PORT=$(free_port)
-  mariadbd --no-defaults --datadir="$DB_DIR/data" --user=mysql \
-    --bind-address=127.0.0.1 --port="$DB_PORT" --socket="$DB_DIR/mysqld.sock" \
+db_failed() {
+  echo "The private database server did not start: $1 failed; see $2" >&2
+  return 1
+}
+
+# Starts the server on the data and port of the last start_private_db.
+run_private_db() {
+  local port; port=$(cat "$DB_DIR/port" 2>/dev/null) \
+    || { echo "No private database server was set up in $DB_DIR." >&2; return 1; }
+  mariadbd --no-defaults --datadir="$DB_DIR/data" --user="$(db_os_user)" \
+    --bind-address=127.0.0.1 --port="$port" --socket="$DB_DIR/mysqld.sock" \
     --pid-file="$DB_DIR/mysqld.pid" --log-error="$DB_DIR/error.log" \
     --character-set-server=utf8mb4 --collation-server=utf8mb4_general_ci \
     --innodb-buffer-pool-size=512M --innodb-flush-log-at-trx-commit=2 \
     --skip-name-resolve --max-connections=200 \
-    --sql-mode="$DB_SQL_MODE" &
+    --sql-mode="$DB_SQL_MODE" </dev/null >>"$DB_DIR/mariadbd.out" 2>&1 &
   for _ in $(seq 1 60); do
-    db_client -e "select 1" >/dev/null 2>&1 && break
+    db_client -e "select 1" >/dev/null 2>&1 && return 0
+    kill -0 $! 2>/dev/null || break
     sleep 0.5
   done
-  db_client -e "select 1" >/dev/null 2>&1 || { cat "$DB_DIR/error.log"; return 1; }
-  db_client <<SQL
+  db_client -e "select 1" >/dev/null 2>&1 || db_failed "starting the server (mariadbd)" "$DB_DIR/error.log"
+}
+
+start_private_db() {
+  stop_private_db
+  rm -rf "$DB_DIR"
+  local user; user=$(db_os_user)
+  { mkdir -p "$DB_DIR/data" && chmod 0700 "$DB_DIR" && chown -R "$user:" "$DB_DIR"; } \
+    2>"/tmp/zorve-db-dir.$$.log" \
+    || db_failed "preparing the data folder $DB_DIR" "/tmp/zorve-db-dir.$$.log" || return 1
+  rm -f "/tmp/zorve-db-dir.$$.log"
+  mariadb-install-db --no-defaults --datadir="$DB_DIR/data" --user="$user" \
+    --auth-root-authentication-method=socket --auth-root-socket-user="$(id -un)" \
+    >"$DB_DIR/install.log" 2>&1 \
+    || db_failed "creating the data folder (mariadb-install-db)" "$DB_DIR/install.log" || return 1
+  free_port >"$DB_DIR/port" || return 1
+  run_private_db || return 1
+  db_client >"$DB_DIR/setup.log" 2>&1 <<SQL \
+    || db_failed "creating the database and its users" "$DB_DIR/setup.log" || return 1
 create database if not exists zorve_coun character set utf8mb4 collate utf8mb4_general_ci;
 create user if not exists 'admin'@'127.0.0.1' identified by '$DB_ADMIN_PASSWORD';
 create user if not exists 'admin'@'localhost' identified by '$DB_ADMIN_PASSWORD';
@@ -110,9 +144,12 @@ grant all on *.* to 'admin'@'127.0.0.1' with grant option;
 grant all on *.* to 'admin'@'localhost' with grant option;
 flush privileges;
 SQL
-  export ZORVE_DB_SERVER="127.0.0.1:$DB_PORT"
+  export ZORVE_DB_SERVER="127.0.0.1:$(cat "$DB_DIR/port")"
   export ZORVE_DB_SOCKET="$DB_DIR/mysqld.sock"
-  echo "Private MariaDB server on 127.0.0.1:$DB_PORT (data in $DB_DIR)"
+  # What tests need to stop, start or restart this server under a running program.
+  export ZORVE_DB_DIR="$DB_DIR"
+  export ZORVE_DB_CTL="$ROOT/scripts/lib/private-db"
+  echo "Private MariaDB server on $ZORVE_DB_SERVER (data in $DB_DIR)"
 }
 
 load_schema() {
