@@ -81,7 +81,8 @@ DB_ADMIN_PASSWORD='Quorval$2041'
 # MySQL 8's default modes: a statement that only MariaDB's looser default accepts fails here.
 DB_SQL_MODE=ONLY_FULL_GROUP_BY,STRICT_TRANS_TABLES,NO_ZERO_IN_DATE,NO_ZERO_DATE,ERROR_FOR_DIVISION_BY_ZERO,NO_ENGINE_SUBSTITUTION
 
-# Root runs the server as mysql; anybody else runs it as himself.
+# Root runs the server as mysql; anybody else runs it as himself, and signs in to it under his
+# own name.
 db_os_user() {
   if [ "$(id -u)" = 0 ]; then echo mysql; else id -un; fi
 }
@@ -94,7 +95,7 @@ PY
 }
 
 db_client() {
-  mariadb --no-defaults --protocol=socket -S "$DB_DIR/mysqld.sock" -uroot "$@"
+  mariadb --no-defaults --protocol=socket -S "$DB_DIR/mysqld.sock" -u"$(id -un)" "$@"
 }
 
 db_failed() {
