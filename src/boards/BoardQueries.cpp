@@ -17,7 +17,8 @@ const QString ByKey = QStringLiteral(" s.app_no = a.fappno and s.fexamregno = a.
 // their registration copied, at most `limit` for each way a row holds no college
 // (NULL, ''): the queue index keeps the two apart, each in rank order, so the walk
 // stops after the first few instead of reading every waiting row. `also` narrows it
-// further; the row gives `column`.
+// further; the row gives `column`. The indexes are named: left to its estimates, the
+// server at times first builds a filter from every registration row of the course.
 QString waitingWalk(DbParams &params, bool thisCentre, const QString &column, const QString &also, int limit)
 {
     const QString walk = QStringLiteral(
