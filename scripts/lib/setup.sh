@@ -6,7 +6,7 @@ BUILD_DIR=${ZORVE_BUILD_DIR:-$ROOT/build}
 
 # Packages needed to build and run everything (tests included).
 BUILD_PACKAGES="cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev \
- unixodbc-dev unixodbc odbc-mariadb mariadb-server mariadb-client \
+ unixodbc-dev unixodbc odbc-mariadb mariadb-server mariadb-client libmariadb-dev \
  libxlsxwriter-dev libssl-dev zlib1g-dev python3 fonts-crosextra-carlito \
  fonts-roboto cups-client poppler-utils python3-uno xvfb xauth"
 
