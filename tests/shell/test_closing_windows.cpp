@@ -80,8 +80,9 @@ private slots:
         const Row windows[] = {
             {"frmregister", "text(0)", ""},     {"frmregister", "text(1)", ""},
             {"frmverify", "text(0)", ""},       {"frmverify", "text(1)", ""},
-            {"frmpayment", "text(1)", ""},      {"frmcancel", "text(1)", ""},
-            {"frmseatallot", "text(1)", ""},    {"repcandlist", "mskdt(0)", "31/02/2026"},
+            {"frmpayment", "text(1)", ""},      {"frmcancel", "text(0)", ""},
+            {"frmcancel", "text(1)", ""},       {"frmseatallot", "text(1)", ""},
+            {"repcandlist", "mskdt(0)", "31/02/2026"},
             {"repallotlist", "mskdt(0)", "31/02/2026"}, {"reppaymentlist", "mskdt(1)", "99/99/9999"},
         };
         for (const char *way : {"close box", "Esc", "menu"})
