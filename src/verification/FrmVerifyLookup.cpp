@@ -183,5 +183,7 @@ void FrmVerify::fillChecklist(ResultSet &rs)
 void FrmVerify::clearForNextCandidate()
 {
     Clear_Form(this);
+    // The status belongs to the candidate just taken off the desk.
+    lbstatus->clear();
     text[0]->setFocus();
 }
