@@ -513,8 +513,10 @@ private slots:
         };
         auto retaker = TestDb::openExtra();
         auto cashier = TestDb::openExtra();
-        for (DbConnection *db : {retaker.get(), cashier.get()})
-            db->execute("set session innodb_lock_wait_timeout = 2");
+        // Were the letter to hold his rows, the ADMIN would wait on them with the receipt
+        // counter locked, longer than the other counter waits for the counter.
+        retaker->execute("set session innodb_lock_wait_timeout = 5");
+        cashier->execute("set session innodb_lock_wait_timeout = 1");
 
         FeeOutcome retaken, drawn;
         QString retakeError, drawError;
