@@ -589,8 +589,10 @@ private slots:
         } else {
             TestDb::cutLinkBefore(where);
         }
+        const QString link = Db().query("select connection_id()").text(0);
         auto docs = letter();
         QVERIFY2(m_rec->boxes.isEmpty(), qPrintable(m_rec->texts().join('|')));
+        QVERIFY(Db().query("select connection_id()").text(0) != link);   // the link did go
         QCOMPARE(m_office->printJobs.size(), 1);
         QCOMPARE(labels(docs[0].document), QStringList({"Candidate Copy", "University Copy"}));
         const Stamp stamp = stampOf();
