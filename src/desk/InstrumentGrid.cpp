@@ -8,6 +8,9 @@
 #include "common/WindowLook.h"
 #include "platform/grid/SpreadGrid.h"
 #include <QDate>
+#include <QFontMetricsF>
+#include <QHeaderView>
+#include <QStyle>
 #include <algorithm>
 #include <cmath>
 
@@ -24,6 +27,33 @@ double amountOf(const QString &text)
     bool ok = false;
     const double n = text.trimmed().toDouble(&ok);
     return ok && std::isfinite(n) ? n : 0;
+}
+
+// The width a heading needs on one line of the header, in pixels: its text, the
+// margins the style keeps at either side of a section's label, and its border.
+int headingNeed(const SpreadGrid *grid, const QString &heading)
+{
+    const QHeaderView *header = grid->horizontalHeader();
+    const double text = QFontMetricsF(header->font()).horizontalAdvance(heading);
+    const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    return int(std::ceil(text)) + 2 * margin + 2;
+}
+
+// Headings are read whole: a column narrower than its heading ("str. Ty") is widened
+// to it, the bank column giving up as much, so that the grid keeps its width.
+void fitHeadings(SpreadGrid *grid)
+{
+    for (int c = InstrumentGrid::Type; c <= InstrumentGrid::Amount; ++c) {
+        if (c == InstrumentGrid::Bank)
+            continue;
+        const int shown = grid->columnWidth(c - 1);
+        const int need = headingNeed(grid, grid->columnHeader(c));
+        if (shown <= 0 || need <= shown)
+            continue;
+        const double wider = (need - shown) * grid->colWidth(c) / shown;   // in the grid's characters
+        grid->setColWidth(c, grid->colWidth(c) + wider);
+        grid->setColWidth(InstrumentGrid::Bank, grid->colWidth(InstrumentGrid::Bank) - wider);
+    }
 }
 
 } // namespace
@@ -51,6 +81,7 @@ InstrumentGrid::InstrumentGrid(SpreadGrid *grid, const InstrumentGridDesign &des
         grid->setColumnHeader(c, design.headers[c - 1]);
         grid->setColWidth(c, design.widths[c - 1]);
     }
+    fitHeadings(grid);
     grid->setMaxRows(1);
     connect(grid, &SpreadGrid::LeaveCell, this, [this](int col, int row, int newCol, int newRow, bool &) {
         emit cellChecked(leaveCell(col, row, newCol, newRow));

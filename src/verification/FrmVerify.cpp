@@ -111,12 +111,13 @@ QWidget *FrmVerify::buildBoxes(QWidget *parent)
     place(QStringLiteral("Rank"), text[8], 1, 4);
     place(QStringLiteral("D.O.B"), mskdt0, 2, 0);
     place(QStringLiteral("Gender"), cmb[1], 2, 2);
-    place(QStringLiteral("Category"), cmb[0], 2, 4);
-    place(QStringLiteral("Father name"), text[4], 3, 0, 5);
-    place(QStringLiteral("Email (F)"), text[5], 4, 0, 3);
-    place(QStringLiteral("Mob. (F)"), text[6], 4, 4);
-    place(QStringLiteral("Email (S)"), text[7], 5, 0, 3);
-    place(QStringLiteral("Mob. (S)"), text[9], 5, 4);
+    // A line of its own, as wide as the name: a long description is read whole.
+    place(QStringLiteral("Category"), cmb[0], 3, 0, 3);
+    place(QStringLiteral("Father name"), text[4], 4, 0, 5);
+    place(QStringLiteral("Email (F)"), text[5], 5, 0, 3);
+    place(QStringLiteral("Mob. (F)"), text[6], 5, 4);
+    place(QStringLiteral("Email (S)"), text[7], 6, 0, 3);
+    place(QStringLiteral("Mob. (S)"), text[9], 6, 4);
     g->setColumnStretch(3, 1);
     g->setColumnStretch(5, 1);
     return w;

@@ -112,6 +112,7 @@ private slots:
         }
         QVERIFY2(m_rec->boxes.isEmpty(), qPrintable(m_rec->texts().join('|')));
         QCOMPARE(shape(w->MSF), expected);
+        QCOMPARE(cutHeadings(w->MSF), QStringList());   // every heading read whole
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w->MSF));
     }
 

@@ -7,6 +7,8 @@
 #include "platform/grid/SpreadGrid.h"
 #include <QLineEdit>
 #include <QPushButton>
+#include <QHeaderView>
+#include <QStyle>
 #include <QtTest>
 
 using namespace FeeFixture;
@@ -37,10 +39,24 @@ private slots:
         QCOMPARE(g->maxCols(), 5);
         const QStringList headers{"Instr. Type", "Instr. No.", "Instr. Date", "Bank Name", "Amount"};
         const QList<double> widths{5.37, 13.5, 14.87, 51.75, 14.37};
+        double designed = 0, shown = 0;
         for (int c = 1; c <= 5; ++c) {
             QCOMPARE(g->columnHeader(c), headers[c - 1]);
-            QCOMPARE(g->colWidth(c), widths[c - 1]);
+            designed += widths[c - 1];
+            shown += g->colWidth(c);
+            if (c != 1 && c != 4)
+                QCOMPARE(g->colWidth(c), widths[c - 1]);
         }
+        // Every heading is read whole on its section ("Instr. Type", not "str. Ty"): the
+        // type column is widened to it, the bank column giving up as much.
+        const QHeaderView *header = g->horizontalHeader();
+        const QFontMetricsF fm(header->font());
+        const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+        for (int c = 1; c <= 5; ++c)
+            QVERIFY2(fm.horizontalAdvance(headers[c - 1]) <= header->sectionSize(c - 1) - 2 * margin,
+                     qPrintable(headers[c - 1]));
+        QVERIFY(g->colWidth(1) > widths[0]);
+        QCOMPARE(qRound(shown * 100), qRound(designed * 100));
         QCOMPARE(qRound(g->rowHeight(0)), 27);   // the grid keeps whole points
         QCOMPARE(g->maxRows(), 1);
     }
