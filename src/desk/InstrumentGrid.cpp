@@ -59,7 +59,8 @@ QString InstrumentGrid::IncompleteRowMessage(int row)
 }
 
 InstrumentGrid::InstrumentGrid(SpreadGrid *grid, const InstrumentGridDesign &design)
-    : QObject(grid), m_grid(grid), m_shownRowHeight(design.shownRowHeight)
+    : QObject(grid), m_grid(grid), m_shownRowHeight(design.shownRowHeight),
+      m_explainRefusals(design.explainRefusals)
 {
     grid->setMaxCols(5);
     grid->setTextColumn(Type, 1, SpreadColumn::CharSet::Any, SpreadColumn::Case::Upper);
@@ -76,7 +77,7 @@ InstrumentGrid::InstrumentGrid(SpreadGrid *grid, const InstrumentGridDesign &des
     // A date that is no date leaves the cell as it was; the operator hears why as he
     // leaves it.
     connect(grid, &SpreadGrid::EntryRefused, this, [this](int col, int row, const QString &) {
-        if (col == Date)
+        if (col == Date && m_explainRefusals)
             m_refusedDateRow = row;
     });
     connect(grid, &SpreadGrid::LeaveCell, this, [this](int col, int row, int newCol, int newRow, bool &) {
@@ -126,7 +127,7 @@ InstrumentRead InstrumentGrid::read() const
         const QDate date = QDate::fromString(shownDate, GridDateFormat);
         in.date = date.isValid() ? date.toString(Qt::ISODate) : QString();
         if (in.type.isEmpty() || in.number.isEmpty() || in.date.isEmpty() || in.bank.isEmpty()
-            || !isNumber(amountText)) {
+            || !isNumber(amountText) || (!m_explainRefusals && in.amount <= 0)) {
             out.problem = InstrumentProblem{Type, r, r == 1 ? MandatoryMessage : IncompleteRowMessage(r)};
             return out;
         }

@@ -35,6 +35,10 @@ struct InstrumentGridDesign {
                                    QStringLiteral("Amount")};
     std::array<double, 5> widths{7.25, 12.87, 14.37, 41, 12};
     double shownRowHeight = 16;
+    // Say why a typed date or an amount is refused: an invalid date as its cell is
+    // left, an amount not above zero as such (the fee desk). Without it a refused date
+    // leaves the cell silently and such an amount counts as a missing detail.
+    bool explainRefusals = false;
 };
 
 // The fee-instrument grid of the registration and fee desks: DD, cheque and UPI
@@ -88,6 +92,7 @@ private:
     SpreadGrid *m_grid;
     double m_shownRowHeight;
     std::function<void()> m_entryEnds;
+    bool m_explainRefusals;
     int m_refusedDateRow = 0;   // the row whose typed date the cell refused; 0: none
 };
 

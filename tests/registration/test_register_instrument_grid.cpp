@@ -249,8 +249,7 @@ private slots:
         QTest::newRow("three instruments") << QStringList{a, b, c} << 3 << "" << 0 << 0;
         QTest::newRow("an empty row is left out") << QStringList{a, "", c} << 2 << "" << 0 << 0;
         QTest::newRow("empty grid") << QStringList{} << 0 << mandatory << 1 << 1;
-        QTest::newRow("row 1 amount 0") << QStringList{"D|111111|01/05/2025|CANARA BANK|0"} << 0
-                                        << InstrumentGrid::AmountMessage << 5 << 1;
+        QTest::newRow("row 1 amount 0") << QStringList{"D|111111|01/05/2025|CANARA BANK|0"} << 0 << mandatory << 1 << 1;
         QTest::newRow("row 1 amount not a number")
             << QStringList{"D|111111|01/05/2025|CANARA BANK|abc"} << 0 << mandatory << 1 << 1;
         QTest::newRow("row 1 without a bank") << QStringList{"D|111111|01/05/2025||1000"} << 0 << mandatory << 1 << 1;
@@ -260,7 +259,7 @@ private slots:
         QTest::newRow("row 2 without a type") << QStringList{a, "|222222|02/05/2025|SBI|20"} << 0
                                               << InstrumentGrid::IncompleteRowMessage(2) << 1 << 2;
         QTest::newRow("row 2 negative amount") << QStringList{a, "Q|222222|02/05/2025|SBI|-20"} << 0
-                                               << InstrumentGrid::AmountMessage << 5 << 2;
+                                               << InstrumentGrid::IncompleteRowMessage(2) << 1 << 2;
         QTest::newRow("row 2 unknown type") << QStringList{a, "X|222222|02/05/2025|SBI|20"} << 0 << TypeMessage
                                             << 1 << 2;
         QTest::newRow("a number twice across an empty row")
@@ -290,15 +289,12 @@ private slots:
         }
     }
 
-    void dateAndAmountCellsRefuseTyping()
+    void dateAndAmountCellsRunNoCheck()
     {
         Desk d;
         openOnCandidate(d);
-        d.typeCell(3, 1, "01011980");   // refused by the cell, said as it is left
-        QCOMPARE(d.msgs->texts(), QStringList{InstrumentGrid::InvalidDateMessage});
-        QCOMPARE(d.w->spread->activeCol(), 3);
-        d.msgs->clear();
-        d.typeCell(5, 1, "1234567");    // a seventh digit is held back
+        d.typeCell(3, 1, "01011980");   // refused by the cell itself, no message
+        d.typeCell(5, 1, "1234567");
         QCOMPARE(d.w->spread->text(3, 1), QString());
         QCOMPARE(d.w->spread->text(5, 1), QString("123456"));
         QVERIFY(d.msgs->boxes.isEmpty());
