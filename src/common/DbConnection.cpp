@@ -12,6 +12,7 @@
 namespace {
 
 DbConnection::StatementHook g_hook;
+DbConnection::StatementTrace g_trace;
 int g_ioTimeoutSeconds = 30;
 SQLULEN g_fetchWidthLimit = 0;
 DbConnection::AfterCommitHook g_afterCommit;
@@ -86,6 +87,7 @@ struct BoundParam {
 } // namespace
 
 void DbConnection::setStatementHook(StatementHook hook) { g_hook = std::move(hook); }
+void DbConnection::setStatementTrace(StatementTrace trace) { g_trace = std::move(trace); }
 
 DbConnection::DbConnection()
 {
@@ -257,6 +259,8 @@ void DbConnection::bindAndRun(void *handle, bool prepared, const QString &sql, c
 {
     if (g_hook)
         g_hook(sql);
+    if (g_trace)
+        g_trace(sql, params);
     auto stmt = static_cast<SQLHSTMT>(handle);
     std::vector<BoundParam> bound(static_cast<size_t>(params.size()));
     for (int i = 0; i < params.size(); ++i) {
@@ -341,7 +345,11 @@ std::shared_ptr<ResultRows> fetchBlocks(SQLHSTMT stmt, const Columns &cols)
         rowWidth += widths[c];
     }
     // About a megabyte of buffers, however wide the row: the copies stay in the cache.
-    const SQLULEN block = std::clamp<SQLULEN>(SQLULEN((size_t(1) << 20) / rowWidth), 1, 256);
+    SQLULEN block = std::clamp<SQLULEN>(SQLULEN((size_t(1) << 20) / rowWidth), 1, 256);
+    // The driver holds the whole result and knows its size: a small one gets small buffers.
+    SQLLEN known = -1;
+    if (SQL_SUCCEEDED(SQLRowCount(stmt, &known)) && known >= 0)
+        block = std::clamp<SQLULEN>(SQLULEN(known), 1, block);
     SQLULEN fetched = 0;
     std::vector<SQLUSMALLINT> states(block, SQL_ROW_NOROW);
     check(SQLSetStmtAttr(stmt, SQL_ATTR_ROW_BIND_TYPE, reinterpret_cast<SQLPOINTER>(SQL_BIND_BY_COLUMN), 0),
@@ -352,11 +360,12 @@ std::shared_ptr<ResultRows> fetchBlocks(SQLHSTMT stmt, const Columns &cols)
           "Cannot count the fetched rows");
     check(SQLSetStmtAttr(stmt, SQL_ATTR_ROW_STATUS_PTR, states.data(), 0), SQL_HANDLE_STMT, stmt,
           "Cannot read the row states");
-    std::vector<std::vector<char>> buffers(ncols);
+    // Written by the driver before they are read: no need to clear them first.
+    std::vector<std::unique_ptr<char[]>> buffers(ncols);
     std::vector<std::vector<SQLLEN>> indicators(ncols, std::vector<SQLLEN>(block));
     for (size_t c = 0; c < ncols; ++c) {
-        buffers[c].resize(widths[c] * block);
-        check(SQLBindCol(stmt, SQLUSMALLINT(c + 1), SQL_C_CHAR, buffers[c].data(), SQLLEN(widths[c]),
+        buffers[c].reset(new char[widths[c] * block]);
+        check(SQLBindCol(stmt, SQLUSMALLINT(c + 1), SQL_C_CHAR, buffers[c].get(), SQLLEN(widths[c]),
                          indicators[c].data()),
               SQL_HANDLE_STMT, stmt, "Cannot bind a column");
     }
@@ -384,7 +393,7 @@ std::shared_ptr<ResultRows> fetchBlocks(SQLHSTMT stmt, const Columns &cols)
                     return nullptr;
                 if (ind < 0)
                     throw DbError(-1, QStringLiteral("HY000"), QStringLiteral("A value came without its length"));
-                values[c] = buffers[c].data() + r * widths[c];
+                values[c] = buffers[c].get() + r * widths[c];
                 lengths[c] = size_t(ind);
             }
             rows->append(values.data(), lengths.data());
@@ -472,6 +481,8 @@ void DbConnection::begin()
         throw DbError(0, QStringLiteral("08003"), QStringLiteral("Connection not open"));
     if (g_hook)
         g_hook(QStringLiteral("begin"));
+    if (g_trace)
+        g_trace(QStringLiteral("begin"), {});
     setAutoCommit(false);
     m_inTransaction = true;
 }
@@ -481,6 +492,8 @@ void DbConnection::commit()
     auto dbc = static_cast<SQLHDBC>(m_dbc);
     if (g_hook)
         g_hook(QStringLiteral("commit"));
+    if (g_trace)
+        g_trace(QStringLiteral("commit"), {});
     SQLRETURN rc = SQLEndTran(SQL_HANDLE_DBC, dbc, SQL_COMMIT);
     m_inTransaction = false;
     try {

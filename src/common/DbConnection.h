@@ -48,6 +48,10 @@ public:
     // Test seam: called with the SQL text before every statement is sent.
     using StatementHook = std::function<void(const QString &sql)>;
     static void setStatementHook(StatementHook hook);
+    // Bench seam: called with each statement and its values before it is sent
+    // ("begin" and "commit" without values).
+    using StatementTrace = std::function<void(const QString &sql, const DbParams &params)>;
+    static void setStatementTrace(StatementTrace trace);
     // Test seam: called after the server confirmed a COMMIT. A lost link it throws is
     // reported as raised by the commit (see DbError::isLostLinkAtCommit).
     using AfterCommitHook = std::function<void(DbConnection &)>;
