@@ -218,7 +218,7 @@ DbConnection::Lease DbConnection::lease(const QString &sql, bool prepare)
         freeStatement(stmt);
         throw e;
     }
-    // The same text already running (a hook's own statement): this one is not kept.
+    // Not kept: a statement of "*" columns, or the same text already running (a hook's own).
     if (!keep || found != m_statements.end())
         return Lease(*this, stmt, false, true);
     if (m_statements.size() >= kCachedStatements) {
