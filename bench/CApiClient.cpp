@@ -46,31 +46,42 @@ QString CApiClient::literal(const QString &sql, const QVariantList &params)
             out += c;
             continue;
         }
+        // A null of a number type is still NULL, not its zero.
         const QVariant &v = params[next++];
+        if (v.isNull()) {
+            out += QStringLiteral("NULL");
+            continue;
+        }
         switch (v.typeId()) {
         case QMetaType::Int: case QMetaType::LongLong: case QMetaType::UInt: case QMetaType::ULongLong:
         case QMetaType::Double:
             out += v.toString();
             break;
         default:
-            if (v.isNull()) {
-                out += QStringLiteral("NULL");
-            } else {
-                const QByteArray text = v.toString().toUtf8();
-                QByteArray escaped(text.size() * 2 + 1, '\0');
-                escaped.resize(int(mysql_real_escape_string(m_db, escaped.data(), text.constData(), text.size())));
-                out += QLatin1Char('\'') + QString::fromUtf8(escaped) + QLatin1Char('\'');
-            }
+            out += quoted(v.toString());
         }
     }
     return out;
+}
+
+QString CApiClient::quoted(const QString &text)
+{
+    const QByteArray utf8 = text.toUtf8();
+    QByteArray escaped(utf8.size() * 2 + 1, Qt::Uninitialized);
+    escaped.resize(qsizetype(mysql_real_escape_string(m_db, escaped.data(), utf8.constData(), utf8.size())));
+    return QLatin1Char('\'') + QString::fromUtf8(escaped) + QLatin1Char('\'');
+}
+
+void CApiClient::fail(const QByteArray &sql)
+{
+    throw std::runtime_error(std::string(mysql_error(m_db)) + " in: " + sql.left(300).toStdString());
 }
 
 void CApiClient::run(const QString &sql)
 {
     const QByteArray text = sql.toUtf8();
     if (mysql_real_query(m_db, text.constData(), text.size()) != 0)
-        throw std::runtime_error(std::string(mysql_error(m_db)) + " in: " + text.left(300).toStdString());
+        fail(text);
 }
 
 std::vector<QStringList> CApiClient::query(const QString &sql, const QVariantList &params)
@@ -103,23 +114,40 @@ qint64 CApiClient::execute(const QString &sql, const QVariantList &params)
 qint64 CApiClient::timeQuery(const QString &sql, const QVariantList &params)
 {
     const QByteArray text = literal(sql, params).toUtf8();
+    qint64 bytes = 0;
     QElapsedTimer t;
     t.start();
-    if (mysql_real_query(m_db, text.constData(), text.size()) != 0)
-        throw std::runtime_error(mysql_error(m_db));
-    if (MYSQL_RES *res = mysql_store_result(m_db)) {
-        // Touch every value, as a reader of the rows would.
-        const unsigned n = mysql_num_fields(res);
-        unsigned long bytes = 0;
-        while (mysql_fetch_row(res)) {
-            const unsigned long *lengths = mysql_fetch_lengths(res);
-            for (unsigned i = 0; i < n; ++i)
-                bytes += lengths[i];
-        }
-        mysql_free_result(res);
-        (void)bytes;
-    }
+    readAll(text, bytes);
     return t.nsecsElapsed();
+}
+
+qint64 CApiClient::readAll(const QByteArray &sql, qint64 &bytes)
+{
+    bytes = 0;
+    if (mysql_real_query(m_db, sql.constData(), sql.size()) != 0)
+        fail(sql);
+    MYSQL_RES *res = mysql_store_result(m_db);
+    if (!res && mysql_field_count(m_db) != 0)
+        fail(sql);
+    if (!res)
+        return 0;
+    // Touch every value, as a reader of the rows would.
+    const unsigned cols = mysql_num_fields(res);
+    qint64 rows = 0;
+    unsigned char seen = 0;
+    while (MYSQL_ROW row = mysql_fetch_row(res)) {
+        const unsigned long *len = mysql_fetch_lengths(res);
+        for (unsigned c = 0; c < cols; ++c) {
+            if (row[c] && len[c]) {
+                bytes += qint64(len[c]);
+                seen ^= static_cast<unsigned char>(row[c][0] ^ row[c][len[c] - 1]);
+            }
+        }
+        ++rows;
+    }
+    mysql_free_result(res);
+    m_sink ^= seen;
+    return rows;
 }
 
 QStringList CApiClient::explain(const QString &sql, const QVariantList &params)

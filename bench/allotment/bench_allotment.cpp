@@ -6,6 +6,7 @@
 //   bench_allotment stress [candidates] [counters]   counters allotting at once; prints the invariants
 // ZORVE_DB_SERVER as set by scripts/lib/setup.sh. Both replace the tables' contents.
 #include "AllotStress.h"
+#include "BenchRequest.h"
 #include "CApiClient.h"
 #include "Median.h"
 #include "allotment/AllotWrites.h"
@@ -15,19 +16,6 @@
 #include <cstdio>
 
 namespace {
-
-AllotRequest request(int i)
-{
-    AllotRequest r;
-    r.key = {QStringLiteral("A%1").arg(i), QStringLiteral("S%1").arg(i)};
-    r.program = "CSE";
-    r.college = QStringLiteral("C%1").arg(i % 100, 3, 10, QLatin1Char('0'));
-    r.category = "GM";
-    r.reserve = (i / 100) % 2 ? "H" : "G";
-    r.shift = "1st Shift";
-    r.station = {"BTECH", "R1", "BENGALURU", "BENCH", "B01"};
-    return r;
-}
 
 // A read's values as text and its row count, whichever client ran it.
 QString cell(const ResultSet &rs, int row, int col) { return rs.textAt(row, col); }
@@ -112,13 +100,13 @@ int step(int runs)
     for (int i = 1; i <= 3 * runs; i += 3) {
         QElapsedTimer t;
         t.start();
-        allotted += AllotSeat(Db(), request(i)).kind == AllotOutcome::Kind::Allotted;
+        allotted += AllotSeat(Db(), BenchRequest(i)).kind == AllotOutcome::Kind::Allotted;
         inTransaction.push_back(t.nsecsElapsed() / 1000);
         t.restart();
-        bareStep(Db(), request(i + 1));
+        bareStep(Db(), BenchRequest(i + 1));
         bare.push_back(t.nsecsElapsed() / 1000);
         t.restart();
-        bareStep(capi, request(i + 2));
+        bareStep(capi, BenchRequest(i + 2));
         bareCapi.push_back(t.nsecsElapsed() / 1000);
     }
     const double a = Median(inTransaction) / 1000.0, b = Median(bare) / 1000.0, c = Median(bareCapi) / 1000.0;

@@ -10,9 +10,9 @@
 // database as it stands, in the control row's course and counselling type.
 #include "CApiClient.h"
 #include "Median.h"
+#include "QueueMixRun.h"
 #include "allotment/AllotQueries.h"
 #include "common/RunValues.h"
-#include "support/QueueMix.h"
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <algorithm>
@@ -74,13 +74,8 @@ Figures measure(CApiClient &capi, const QString &mix, const QString &course, con
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    const int runs = argc > 1 ? atoi(argv[1]) : 51;
-    const int candidates = argc > 2 ? atoi(argv[2]) : 0;
-    QList<int> percents;
-    for (int i = 3; i < argc; ++i)
-        percents << atoi(argv[i]);
-    if (candidates > 0 && percents.isEmpty())
-        percents = {5, 50, 90, 100};
+    const MixArgs args = ParseMixArgs(argc, argv, 51);
+    const int runs = args.runs, candidates = args.candidates;
 
     CApiClient capi;
     EstablishDbConnection();
@@ -92,15 +87,10 @@ int main(int argc, char **argv)
         const QString type = control.empty() ? QString() : control[0].value(1);
         all.push_back(measure(capi, QStringLiteral("database as it stands"), course, type, runs));
     }
-    for (int percent : std::as_const(percents)) {
-        QueueMix::Mix mix;
-        mix.candidates = candidates;
-        mix.registeredPercent = percent;
+    for (int percent : args.percents) {
         QElapsedTimer t;
         t.start();
-        for (const QString &sql : QueueMix::SetUp(mix))
-            capi.execute(sql);
-        capi.query("analyze table student, seatallot");
+        const QueueMix::Mix mix = LoadMix(capi, candidates, percent);
         const QString name = QStringLiteral("%1 candidates, %2% registered (%3), %4 served")
                                  .arg(candidates)
                                  .arg(percent)

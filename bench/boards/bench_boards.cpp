@@ -11,12 +11,12 @@
 // through the C API; the seat tables stay the demo's.
 #include "CApiClient.h"
 #include "Median.h"
+#include "QueueMixRun.h"
 #include "boards/BoardQueries.h"
 #include "boards/CounterGrid.h"
 #include "boards/PanelText.h"
 #include "boards/SeatTable.h"
 #include "common/RunValues.h"
-#include "support/QueueMix.h"
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <cstdio>
@@ -240,13 +240,8 @@ bool checkQueueReads(int runs)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    const int runs = argc > 1 ? atoi(argv[1]) : 21;
-    const int candidates = argc > 2 ? atoi(argv[2]) : 0;
-    QList<int> percents;
-    for (int i = 3; i < argc; ++i)
-        percents << atoi(argv[i]);
-    if (candidates > 0 && percents.isEmpty())
-        percents = {5, 50, 90, 100};
+    const MixArgs args = ParseMixArgs(argc, argv, 21);
+    const int runs = args.runs, candidates = args.candidates;
 
     CApiClient capi;
     g_capi = &capi;
@@ -262,13 +257,8 @@ int main(int argc, char **argv)
         timeRefreshes(runs);
         agree = checkQueueReads(runs);
     }
-    for (int percent : std::as_const(percents)) {
-        QueueMix::Mix mix;
-        mix.candidates = candidates;
-        mix.registeredPercent = percent;
-        for (const QString &sql : QueueMix::SetUp(mix))
-            capi.execute(sql);
-        capi.query("analyze table student, seatallot");
+    for (int percent : args.percents) {
+        const QueueMix::Mix mix = LoadMix(capi, candidates, percent);
         Run().SubjectCode = QueueMix::Course;
         Run().CounsellingType = QueueMix::CounsellingType;
         std::printf("%d candidates, %d%% registered (%d), %d served:\n", candidates, percent, mix.registered(),

@@ -2,7 +2,7 @@
 // path timed from sending the statement to the result released, every value read once;
 // prints the medians, their ratio and each path's peak memory.
 //   bench_data_access [runs]   (ZORVE_DB_SERVER as set by scripts/lib/setup.sh)
-#include "CApiFloor.h"
+#include "CApiClient.h"
 #include "Median.h"
 #include "common/RunValues.h"
 #include <QCoreApplication>
@@ -60,7 +60,7 @@ Pass viaLayer()
     return r;
 }
 
-Pass viaCApi(CApiFloor &floor)
+Pass viaCApi(CApiClient &floor)
 {
     QElapsedTimer t;
     t.start();
@@ -88,7 +88,7 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     const int runs = argc > 1 ? atoi(argv[1]) : 5;
     EstablishDbConnection();
-    CApiFloor floor;
+    CApiClient floor;
     viaLayer();   // warm the server's buffers
     viaCApi(floor);
 

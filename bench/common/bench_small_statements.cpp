@@ -11,16 +11,17 @@
 // end (the layer with its values bound, the floor with them written in): the same
 // statements on the same rows.
 #include "AllotStress.h"
-#include "CApiFloor.h"
+#include "BenchRequest.h"
+#include "CApiClient.h"
 #include "Median.h"
 #include "allotment/AllotQueries.h"
-#include "allotment/AllotWrites.h"
 #include "boards/BoardQueries.h"
 #include "common/RunValues.h"
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <cstdio>
 #include <functional>
+#include <mysql.h>
 
 namespace {
 
@@ -28,40 +29,6 @@ struct Sent {
     QString sql;
     DbParams params;
 };
-
-AllotRequest request(int i)
-{
-    AllotRequest r;
-    r.key = {QStringLiteral("A%1").arg(i), QStringLiteral("S%1").arg(i)};
-    r.program = "CSE";
-    r.college = QStringLiteral("C%1").arg(i % 100, 3, 10, QLatin1Char('0'));
-    r.category = "GM";
-    r.reserve = (i / 100) % 2 ? "H" : "G";
-    r.shift = "1st Shift";
-    r.station = {"BTECH", "R1", "BENGALURU", "BENCH", "B01"};
-    return r;
-}
-
-// The statement with its values written in, for the floor only.
-QByteArray literal(CApiFloor &floor, const Sent &s)
-{
-    QByteArray out;
-    int next = 0;
-    for (const QChar ch : s.sql) {
-        if (ch != QLatin1Char('?')) {
-            out += QString(ch).toUtf8();
-            continue;
-        }
-        const QVariant &v = s.params.at(next++);
-        if (v.isNull())
-            out += "NULL";
-        else if (v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong || v.typeId() == QMetaType::Double)
-            out += v.toString().toUtf8();
-        else
-            out += floor.quoted(v.toString());
-    }
-    return out;
-}
 
 // Sends what the layer sent through the layer again; a transaction is rolled back
 // instead of committed.
@@ -80,9 +47,9 @@ void replayOnLayer(const std::vector<Sent> &sent)
 }
 
 // The same on the floor.
-void replay(CApiFloor &floor, const std::vector<QByteArray> &statements)
+void replay(CApiClient &floor, const std::vector<QByteArray> &statements)
 {
-    long long bytes = 0;
+    qint64 bytes = 0;
     for (const QByteArray &sql : statements) {
         if (sql == "begin") {
             mysql_autocommit(floor.handle(), 0);
@@ -102,7 +69,7 @@ struct Step {
 };
 
 // Runs each step through the layer and its statements on the floor, alternately.
-void measure(CApiFloor &floor, const Step &step, int runs, int &candidate)
+void measure(CApiClient &floor, const Step &step, int runs, int &candidate)
 {
     std::vector<double> layer, capi, real;
     size_t statements = 0;
@@ -122,7 +89,7 @@ void measure(CApiFloor &floor, const Step &step, int runs, int &candidate)
         }
         std::vector<QByteArray> texts;
         for (const Sent &s : sent)
-            texts.push_back(s.sql == "begin" || s.sql == "commit" ? s.sql.toLatin1() : literal(floor, s));
+            texts.push_back(s.sql == "begin" || s.sql == "commit" ? s.sql.toLatin1() : floor.literal(s.sql, s.params).toUtf8());
         t.restart();
         replay(floor, texts);
         const double floorMs = double(t.nsecsElapsed()) / 1e6;
@@ -147,7 +114,7 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     const int runs = argc > 1 ? atoi(argv[1]) : 101;
     EstablishDbConnection();
-    CApiFloor floor;
+    CApiClient floor;
     const ResultSet control = Db().query("select fsubcode, fcountype from control");
     Run().SubjectCode = control.raw("fsubcode");
     Run().CounsellingType = control.text("fcountype");
@@ -180,7 +147,7 @@ int main(int argc, char **argv)
     AllotStress::prepare(Db(), config);
     Db().execute("analyze table student, seatallot");
     candidate = 1;
-    measure(floor, {"allotment step (AllotSeat), sent again", [](int run) { AllotSeat(Db(), request(run)); }, true},
+    measure(floor, {"allotment step (AllotSeat), sent again", [](int run) { AllotSeat(Db(), BenchRequest(run)); }, true},
             runs, candidate);
     return 0;
 }
