@@ -131,8 +131,22 @@ void DbConnection::open(const QString &connectionString)
     m_connected = true;
 }
 
+// A lost link is for good: the server has dropped the session and whatever it held.
+void DbConnection::noteLost(const DbError &e)
+{
+    if (e.isLostLink() && !m_lost)
+        m_lost = DbError(e.number(), e.sqlState(), e.description());
+}
+
+void DbConnection::refuseWhenLost() const
+{
+    if (m_lost)
+        throw *m_lost;
+}
+
 void *DbConnection::allocStatement()
 {
+    refuseWhenLost();
     if (!m_connected)
         throw DbError(0, QStringLiteral("08003"), QStringLiteral("Connection not open"));
     SQLHSTMT stmt = nullptr;
@@ -187,7 +201,12 @@ void DbConnection::run(void *handle, const QString &sql, const DbParams &params)
 
 ResultSet DbConnection::query(const QString &sql, const DbParams &params)
 {
-    return fetchAll(sql, params, true);
+    try {
+        return fetchAll(sql, params, true);
+    } catch (const DbError &e) {
+        noteLost(e);
+        throw;
+    }
 }
 
 ResultSet DbConnection::fetchAll(const QString &sql, const DbParams &params, bool blockFetch)
@@ -293,12 +312,17 @@ ResultSet DbConnection::fetchAll(const QString &sql, const DbParams &params, boo
 
 qint64 DbConnection::execute(const QString &sql, const DbParams &params)
 {
-    auto stmt = static_cast<SQLHSTMT>(allocStatement());
-    struct Guard { DbConnection *c; void *s; ~Guard() { c->freeStatement(s); } } guard{this, stmt};
-    run(stmt, sql, params);
-    SQLLEN count = 0;
-    check(SQLRowCount(stmt, &count), SQL_HANDLE_STMT, stmt, "Cannot count the changed rows");
-    return qint64(count);
+    try {
+        auto stmt = static_cast<SQLHSTMT>(allocStatement());
+        struct Guard { DbConnection *c; void *s; ~Guard() { c->freeStatement(s); } } guard{this, stmt};
+        run(stmt, sql, params);
+        SQLLEN count = 0;
+        check(SQLRowCount(stmt, &count), SQL_HANDLE_STMT, stmt, "Cannot count the changed rows");
+        return qint64(count);
+    } catch (const DbError &e) {
+        noteLost(e);
+        throw;
+    }
 }
 
 qint64 DbConnection::lastInsertId()
@@ -310,13 +334,19 @@ qint64 DbConnection::lastInsertId()
 void DbConnection::setAutoCommit(bool on)
 {
     auto dbc = static_cast<SQLHDBC>(m_dbc);
-    check(SQLSetConnectAttrW(dbc, SQL_ATTR_AUTOCOMMIT,
-                             reinterpret_cast<SQLPOINTER>(on ? SQL_AUTOCOMMIT_ON : SQL_AUTOCOMMIT_OFF), 0),
-          SQL_HANDLE_DBC, dbc, "Cannot change autocommit");
+    try {
+        check(SQLSetConnectAttrW(dbc, SQL_ATTR_AUTOCOMMIT,
+                                 reinterpret_cast<SQLPOINTER>(on ? SQL_AUTOCOMMIT_ON : SQL_AUTOCOMMIT_OFF), 0),
+              SQL_HANDLE_DBC, dbc, "Cannot change autocommit");
+    } catch (const DbError &e) {
+        noteLost(e);
+        throw;
+    }
 }
 
 void DbConnection::begin()
 {
+    refuseWhenLost();
     if (!m_connected)
         throw DbError(0, QStringLiteral("08003"), QStringLiteral("Connection not open"));
     if (g_hook)
@@ -328,6 +358,7 @@ void DbConnection::begin()
 void DbConnection::commit()
 {
     auto dbc = static_cast<SQLHDBC>(m_dbc);
+    refuseWhenLost();
     if (g_hook)
         g_hook(QStringLiteral("commit"));
     SQLRETURN rc = SQLEndTran(SQL_HANDLE_DBC, dbc, SQL_COMMIT);
@@ -337,6 +368,7 @@ void DbConnection::commit()
         if (g_afterCommit)
             g_afterCommit(*this);
     } catch (DbError &e) {
+        noteLost(e);
         // The server may have committed before the link went: the caller must look.
         if (e.isLostLink())
             e.markRaisedByCommit();
@@ -351,12 +383,18 @@ void DbConnection::rollback()
 {
     auto dbc = static_cast<SQLHDBC>(m_dbc);
     m_inTransaction = false;
-    if (!m_connected)
+    // A lost link has already discarded the transaction on the server.
+    if (!m_connected || m_lost)
         return;
     SQLRETURN rc = SQLEndTran(SQL_HANDLE_DBC, dbc, SQL_ROLLBACK);
     // Back to one statement at a time even when the rollback itself failed.
     SQLSetConnectAttrW(dbc, SQL_ATTR_AUTOCOMMIT, reinterpret_cast<SQLPOINTER>(SQL_AUTOCOMMIT_ON), 0);
-    check(rc, SQL_HANDLE_DBC, dbc, "Rollback failed");
+    try {
+        check(rc, SQL_HANDLE_DBC, dbc, "Rollback failed");
+    } catch (const DbError &e) {
+        noteLost(e);
+        throw;
+    }
 }
 
 // Counters work on different candidates side by side. Under read committed the

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QVariant>
 #include <functional>
+#include <optional>
 
 // Values bound to the "?" markers of a statement, in order. A null QVariant
 // (QVariant()) is bound as SQL NULL; integers and doubles keep their type;
@@ -27,7 +28,12 @@ public:
     // Test seam: bound fetch buffers no wider than this many bytes (0: as the columns
     // are described), so that values longer than their buffer can be provoked.
     static void setFetchWidthLimit(int bytes);
-    bool isOpen() const { return m_dbc != nullptr && m_connected; }
+    // Connected, and no statement has met a lost link since.
+    bool isOpen() const { return m_dbc != nullptr && m_connected && !m_lost; }
+    // A statement met a lost link: the link is gone for good. Every later statement on
+    // this connection fails at once with that same error, never reaching the driver
+    // (which would only answer "Connection not open"); Db() opens a new one instead.
+    bool isLost() const { return m_lost.has_value(); }
 
     // Runs a query and fetches the whole result set, every value whole: should one
     // be longer than its column was described, the query runs once more and is read
@@ -58,11 +64,14 @@ private:
     void freeStatement(void *stmt);
     void run(void *stmt, const QString &sql, const DbParams &params);
     void setAutoCommit(bool on);
+    void noteLost(const DbError &e);
+    void refuseWhenLost() const;
 
     void *m_env = nullptr;
     void *m_dbc = nullptr;
     bool m_connected = false;
     bool m_inTransaction = false;
+    std::optional<DbError> m_lost;
 };
 
 // Runs the statements of one step as one transaction at READ COMMITTED: rolls back
