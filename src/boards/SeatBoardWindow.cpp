@@ -34,6 +34,10 @@ void SeatBoardWindow::Timer2_Timer()
     BusyFlag busy(m_panelBusy);
     if (!busy.entered() || clock.closed())
         return;
+    // After an outage the ranks list may be stale however the head stands: the first
+    // refresh that reaches the server again redraws it.
+    if (linkOutage.down())
+        panel->lastNextId.clear();
     try {
         panel->refresh();
         panelErrors.succeeded();
