@@ -273,6 +273,13 @@ private slots:
         QCOMPARE(seatCounts("E002", "GM"), done ? QString("3/2/1") : QString("2/2/-"));
         QCOMPARE(count("select count(*) from seatallot where fcanceldate is not null"), done ? 1 : 0);
         QCOMPARE(count("select count(*) from student where fcollcode = 'E001'"), done ? 1 : 0);
+        if (!done) {
+            // The next double-click reads on a new connection: the panel opens again.
+            m_rec->clear();
+            desk->gridDoubleClicked(1, 2);
+            QVERIFY2(m_rec->boxes.isEmpty(), qPrintable(m_rec->texts().join('|')));
+            QVERIFY(desk->cmd[0]->isEnabled());
+        }
     }
 
     void linkLostAfterTheCommitLandedIsNotRunAgain()
