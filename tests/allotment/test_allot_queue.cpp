@@ -109,6 +109,8 @@ private slots:
         QTest::newRow("suspended") << "update student set fsuspend = 'T' where app_no = ?";
         QTest::newRow("registration closed") << "update seatallot set fcanceldate = now() where fappno = ?";
         QTest::newRow("given a college") << "update student set fcollcode = 'E002' where app_no = ?";
+        // Never served without a rank: he must not hold up everyone behind him.
+        QTest::newRow("rank cleared") << "update student set frank = null where app_no = ?";
     }
     void headLeavesTheQueue()
     {

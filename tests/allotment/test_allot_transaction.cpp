@@ -127,6 +127,10 @@ private slots:
                                                   << "Seat allottment is already done for this candidate!!" << false;
         QTest::newRow("registration closed") << "update seatallot set fcanceldate = now() where fappno = '10001'"
                                              << "Invalid Application / Register number" << false;
+        QTest::newRow("registration undone") << "update student set fregister = null where app_no = '10001'"
+                                             << "Registration not done!!" << false;
+        QTest::newRow("verification undone") << "update student set fverify = null where app_no = '10001'"
+                                             << "Document verification pending!!" << false;
     }
     void refusedBeforeAnythingIsWritten()
     {
