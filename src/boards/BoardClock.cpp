@@ -55,6 +55,7 @@ bool LinkOutage::begin()
     if (m_down)
         return false;
     m_down = true;
+    ++m_count;
     return true;
 }
 

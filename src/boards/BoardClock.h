@@ -32,9 +32,12 @@ public:
     // A read of the board succeeded: the link is back.
     void end() { m_down = false; }
     bool down() const { return m_down; }
+    // How many outages began so far.
+    int count() const { return m_count; }
 
 private:
     bool m_down = false;
+    int m_count = 0;
 };
 
 // An error of a refresh that runs again and again is reported once; the next report

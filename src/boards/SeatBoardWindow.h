@@ -65,5 +65,6 @@ protected:
 
 private:
     bool m_panelBusy = false;
+    int m_outagesSeen = 0;   // outages begun before the last good refresh
     bool m_started = false;
 };
