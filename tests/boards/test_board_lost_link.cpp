@@ -22,14 +22,24 @@ namespace {
 // board's to reopen, never the test's.
 void meanwhile(const QString &sql) { TestDb::openExtra()->execute(sql); }
 
-// The head of the queue leaves it and a seat is taken.
+// Rank 7 joins the waiting list behind the head, who stays the same.
+void rankSevenWaits()
+{
+    meanwhile("insert into student (app_no, fexamregno, frank, fname, fsubcode, fregister)"
+              " values ('A7', 'D7', 7, 'RAVI', 'BTECH', 'T')");
+    meanwhile("insert into seatallot (fappno, fexamregno, frank, fmainsub, fcountype, fregdate, fregplace)"
+              " values ('A7', 'D7', 7, 'BTECH', 'R1', now(), 'BENGALURU')");
+}
+
+// The head's name is corrected, rank 7 joins behind him and a seat is taken.
 void queueAndSeatsChange()
 {
-    meanwhile("update student set fhold = 'T' where fexamregno = 'D5'");
+    meanwhile("update student set fname = 'USHA' where fexamregno = 'D5'");
+    rankSevenWaits();
     meanwhile("update seatmatrix set fpendseats = 3");
 }
 
-QString nextLine(SeatBoardWindow &b) { return b.c.txtallot[5]->text(); }
+QString nextLine(SeatBoardWindow &b) { return b.c.txtallot[6]->text(); }
 
 std::unique_ptr<ProgramBoard> programBoard(const QString &kind)
 {
@@ -128,7 +138,7 @@ private slots:
         auto otherRead = first == "panel" ? std::function<void()>(pass) : std::function<void()>(panel);
         panel();
         pass();
-        QVERIFY(nextLine(*board).contains("D5"));
+        QVERIFY(nextLine(*board).contains("ASHA"));
         QCOMPARE(board->c.MSF->textMatrix(1, 3), QString("4"));
         checkBoxes(0);
 
@@ -145,17 +155,18 @@ private slots:
                 firstRead();
             }
             checkBoxes(1);
-            QVERIFY(nextLine(*board).contains("D5"));
+            QVERIFY(nextLine(*board).contains("ASHA"));
             bringBack(outage);
             queueAndSeatsChange();
         }
-        // The first refresh of each part that reaches the server shows what changed.
+        // The first refresh of each part that reaches the server shows what changed,
+        // the ranks list included although the same candidate heads the queue.
         otherRead();
         firstRead();
-        QVERIFY2(nextLine(*board).contains("D6"), qPrintable(nextLine(*board)));
+        QVERIFY2(nextLine(*board).contains("USHA"), qPrintable(nextLine(*board)));
         QCOMPARE(board->c.MSF->textMatrix(1, 3), QString("3"));
         if (kind != "unopened")
-            QCOMPARE(board->c.MSF1->textMatrix(1, 0), QString("0006 - Bengaluru "));
+            QCOMPARE(board->c.MSF1->textMatrix(3, 0), QString("0007 - Bengaluru "));
         QVERIFY(!board->clock.closed());
         checkBoxes(1);
     }
@@ -199,7 +210,7 @@ private slots:
             if (!closes) {
                 // Reconnected within the pass: the pages and the panel are fresh.
                 QCOMPARE(board.c.MSF->textMatrix(1, 2), QString("3"));
-                QVERIFY(nextLine(board).contains("D6"));
+                QVERIFY(nextLine(board).contains("USHA"));
             }
             bringBack(outage);
             if (outage == "restart")
@@ -209,12 +220,12 @@ private slots:
         FrmDisplay5 again;
         again.Timer2_Timer();
         QVERIFY(again.Display_Seats());
-        QVERIFY(nextLine(again).contains("D6"));
+        QVERIFY(nextLine(again).contains("USHA"));
         QCOMPARE(again.c.MSF->textMatrix(1, 2), QString("3"));
         FrmDisplay2 counters;
         QCOMPARE(counters.lblheader->text(), QString("SITTING ARRANGEMENT"));
         counters.Timer1_Timer();
-        QCOMPARE(ranksOf(counters.MSF, 0), QStringList({"6"}));
+        QCOMPARE(ranksOf(counters.MSF, 1), QStringList({"7"}));
         checkBoxes(boxes, network);
     }
 
@@ -240,13 +251,6 @@ private slots:
             board->Timer1_Timer();
             QCOMPARE(ranksOf(board->MSF, 4), QStringList({"5"}));
         }
-        // Rank 7 joins the waiting list behind the head, who stays the same.
-        auto rankSevenWaits = [] {
-            meanwhile("insert into student (app_no, fexamregno, frank, fname, fsubcode, fregister)"
-                      " values ('A7', 'D7', 7, 'RAVI', 'BTECH', 'T')");
-            meanwhile("insert into seatallot (fappno, fexamregno, frank, fmainsub, fcountype, fregdate, fregplace)"
-                      " values ('A7', 'D7', 7, 'BTECH', 'R1', now(), 'BENGALURU')");
-        };
         PrivateServer::UpAgain upAgain;
         takeAway(outage);
         if (outage == "kill")
