@@ -7,6 +7,7 @@
 #include "boards/FrmDisplay2.h"
 #include "boards/FrmDisplay4.h"
 #include "boards/FrmDisplay5.h"
+#include "common/RetiredConnections.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "support/PrivateServer.h"
 #include <QLabel>
@@ -143,6 +144,7 @@ private slots:
         checkBoxes(0);
 
         PrivateServer::UpAgain upAgain;
+        const int kept = RetiredConnections::count();
         takeAway(outage);
         if (outage == "kill")
             queueAndSeatsChange();
@@ -156,6 +158,8 @@ private slots:
             }
             checkBoxes(1);
             QVERIFY(nextLine(*board).contains("ASHA"));
+            // The failed reopens are not kept: only the lost connection may still be held.
+            QVERIFY(RetiredConnections::count() <= kept + 1);
             bringBack(outage);
             queueAndSeatsChange();
         }
