@@ -89,7 +89,8 @@ create table student (
   key student_examregno (fexamregno),
   key student_rank (frank),
   key student_course_rank (fsubcode, frank),
-  key student_queue (fsubcode, fregister, frank, fcollcode, fhold, fsuspend)
+  -- The merit queue: candidates without a college (NULL and '' apart) in rank order.
+  key student_queue (fsubcode, fregister, fcollcode, frank, fhold, fsuspend)
 ) engine=InnoDB default charset=utf8mb4 collate=utf8mb4_general_ci;
 
 -- One row per registration of a candidate in a counselling type, with every later stamp.
@@ -139,9 +140,10 @@ create table seatallot (
   key seatallot_key (fappno, fexamregno, fcanceldate),
   key seatallot_examregno (fexamregno),
   key seatallot_rank (frank),
-  key seatallot_type_course_centre (fcountype, fmainsub, fregplace),
   key seatallot_course_type_allotno (fmainsub, fcountype, fallotno),
+  -- The boards' queue: waiting rows in rank order, at any centre and at one centre.
   key seatallot_queue (fcountype, fmainsub, fcollcode, fcanceldate, frank),
+  key seatallot_centre_queue (fcountype, fmainsub, fregplace, fcollcode, fcanceldate, frank),
   key seatallot_allotno (fallotno),
   key seatallot_recno (frecno)
 ) engine=InnoDB default charset=utf8mb4 collate=utf8mb4_general_ci;

@@ -4,7 +4,8 @@
 // already in memory (same layout, formats and cell kinds, constant-memory mode).
 // Prints the medians.
 //   bench_candidate_list [runs] [candidates]   (ZORVE_DB_SERVER as set by scripts/lib/setup.sh)
-// The candidates are written under a course of their own, BENCH, and removed afterwards.
+// The candidates are written under a course of their own, BENCH, and removed afterwards;
+// so is their category GM when the database has none (a database with the schema only).
 #include "Median.h"
 #include "common/ResultSet.h"
 #include "common/RunValues.h"
@@ -32,6 +33,17 @@ void removeRows()
 {
     Db().execute(QStringLiteral("delete from seatallot where fmainsub = '%1'").arg(Course));
     Db().execute(QStringLiteral("delete from student where fsubcode = '%1'").arg(Course));
+}
+
+// The category the candidates name, added when the database has none (a database with
+// the schema only); true when it was added, so that it is removed again afterwards.
+bool addCategory()
+{
+    if (!Db().query(QStringLiteral("select fcategory from mascategory where fcategory = 'GM'")).isEmpty())
+        return false;
+    Db().execute(QStringLiteral("insert into mascategory (fcategory, fdescpn, forder, faltcat, fvuskfee)"
+                                " values ('GM', 'GENERAL MERIT', 1, 'GM', 0)"));
+    return true;
 }
 
 // Candidates 1..n of the course, each registered (and every other one verified) in the
@@ -202,6 +214,7 @@ int main(int argc, char **argv)
     Run().CounsellingType = control.isEmpty() ? QString() : control.text(0);
     if (Run().CounsellingType.isEmpty())
         Run().CounsellingType = QStringLiteral("R1");
+    const bool categoryAdded = addCategory();
     addRows(candidates);
     auto program = std::make_shared<xl::RecordingSpreadsheet>();
     xl::SpreadsheetProgram::install(program);
@@ -258,6 +271,8 @@ int main(int argc, char **argv)
         alone.push_back(written);
     }
     removeRows();
+    if (categoryAdded)
+        Db().execute(QStringLiteral("delete from mascategory where fcategory = 'GM'"));
 
     const qint64 v = Median(view), qm = Median(query), w = Median(steps), l = Median(layer), a = Median(alone);
     std::printf("candidate list of %d rows (%d written alone), medians of %d runs:\n", rows, lastRows, runs);

@@ -6,7 +6,7 @@ BUILD_DIR=${ZORVE_BUILD_DIR:-$ROOT/build}
 
 # Packages needed to build and run everything (tests included).
 BUILD_PACKAGES="cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev \
- unixodbc-dev unixodbc odbc-mariadb mariadb-server mariadb-client \
+ unixodbc-dev unixodbc odbc-mariadb mariadb-server mariadb-client libmariadb-dev \
  libxlsxwriter-dev libssl-dev zlib1g-dev python3 fonts-crosextra-carlito \
  fonts-roboto cups-client poppler-utils python3-uno xvfb xauth"
 
@@ -81,7 +81,8 @@ DB_ADMIN_PASSWORD='Quorval$2041'
 # MySQL 8's default modes: a statement that only MariaDB's looser default accepts fails here.
 DB_SQL_MODE=ONLY_FULL_GROUP_BY,STRICT_TRANS_TABLES,NO_ZERO_IN_DATE,NO_ZERO_DATE,ERROR_FOR_DIVISION_BY_ZERO,NO_ENGINE_SUBSTITUTION
 
-# Root runs the server as mysql; anybody else runs it as himself.
+# Root runs the server as mysql; anybody else runs it as himself, and signs in to it under his
+# own name.
 db_os_user() {
   if [ "$(id -u)" = 0 ]; then echo mysql; else id -un; fi
 }
@@ -94,7 +95,7 @@ PY
 }
 
 db_client() {
-  mariadb --no-defaults --protocol=socket -S "$DB_DIR/mysqld.sock" -uroot "$@"
+  mariadb --no-defaults --protocol=socket -S "$DB_DIR/mysqld.sock" -u"$(id -un)" "$@"
 }
 
 db_failed() {

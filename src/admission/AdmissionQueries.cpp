@@ -25,12 +25,13 @@ ResultSet ReadLetterRows(DbConnection &db, const CandidateKey &key)
             " seatallot.fcollcode as fccode, seatallot.frecno, seatallot.frecdate, seatallot.frecuser,"
             " seatallot.frecterm, seatallot.fsubcode as fallotsub, seatallot.frecamount, seatallot.fregplace,"
             " seatallot.fcatcode as fallotcat, seatallot.freserve, seatallot.fallotno, seatallot.fallotdate,"
-            " seatallot.fadmorddate"
+            " seatallot.fadmorddate, seatallot.fregcode"
             " from student, seatallot, college where student.app_no = seatallot.fappno"
             " and student.fexamregno = seatallot.fexamregno and seatallot.fcollcode = college.fcollcode"
             " and student.app_no = ? and student.fexamregno = ?"
             " and ifnull(seatallot.fcollcode,'') <> '' and ifnull(seatallot.fallotdate,'') <> ''"
-            " and ifnull(seatallot.frecno,'') <> '' and ifnull(seatallot.fcanceldate,'') = ''"),
+            " and ifnull(seatallot.frecno,'') <> '' and ifnull(seatallot.fcanceldate,'') = ''"
+            " order by seatallot.fregcode"),
         {key.appNo, key.examRegNo});
 }
 

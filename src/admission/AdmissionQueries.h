@@ -17,8 +17,9 @@ PendingQuery AdmissionListQuery(AdmissionFilter filter, const QString &fromRank,
 
 // The letter rows of the candidate: his student columns with each live row that holds
 // an allotted seat of a known college and a fee receipt (normally one), whatever its
-// course or counselling type. Seat columns under their letter names: fallotsub,
-// fallotcat, fallotcollname, fccode; fadmorddate tells a reprint.
+// course or counselling type, earliest row first. Seat columns under their letter
+// names: fallotsub, fallotcat, fallotcollname, fccode; fadmorddate tells a reprint and
+// fregcode names the row the letter is issued on.
 ResultSet ReadLetterRows(DbConnection &db, const CandidateKey &key);
 
 // The program's name, looked up by its code alone; none without a subject row.

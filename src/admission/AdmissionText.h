@@ -13,4 +13,7 @@ inline const QString FeeDetailsNotFound = QStringLiteral("Fee details not found"
 inline const QString CandidateCopy = QStringLiteral("Candidate Copy");
 inline const QString UniversityCopy = QStringLiteral("University Copy");
 inline const QString DuplicateMark = QStringLiteral(" [Duplicate]");
+// Another counter held the letter longer than this one waits for it.
+inline const QString LetterBeingPrinted =
+    QStringLiteral("This letter is being printed at another counter; press Adm. Order again when it is done.");
 } // namespace AdmissionText

@@ -3,6 +3,7 @@
 #include "admission/AdmissionText.h"
 #include "candidate/CandidatePhotoFile.h"
 #include "common/DbError.h"
+#include "common/RunError.h"
 #include "common/RunValues.h"
 #include "documents/CandidateDocumentFormat.h"
 #include <QDate>
@@ -28,10 +29,13 @@ CandidateDocumentChoices letterChoices()
     c.openPassword = DocumentOpenPassword;
     c.modifyPassword = DocumentModifyPassword;
     c.lostLink = LostLinkHandling::Report;
+    c.saveRowsTogether = true;
     return c;
 }
 
 const QString Roboto = QStringLiteral("Roboto");
+
+int ClaimWaitSeconds = 20;
 
 bool isMale(const ResultSet &row) { return row.raw("fgender") == QLatin1String("Male"); }
 
@@ -39,16 +43,44 @@ bool isMale(const ResultSet &row) { return row.raw("fgender") == QLatin1String("
 
 ProvisionalAdmissionLetter::ProvisionalAdmissionLetter() : CandidateDocument(letterChoices()) {}
 
-AdmissionOrderStamp ProvisionalAdmissionLetter::issueStamp() const
-{
-    return {key(), ::Run().CounsellingType, ::Run().LoginUser, ::Run().TerminalCode};
-}
+void ProvisionalAdmissionLetter::setClaimWaitSeconds(int seconds) { ClaimWaitSeconds = seconds; }
 
 ResultSet ProvisionalAdmissionLetter::documentQuery(const CandidateKey &key)
 {
-    if (printing())
-        m_claimedAt = ClaimLetter(Db(), key);
-    return ReadLetterRows(Db(), key);
+    return printing() ? claimAndRead(key) : ReadLetterRows(Db(), key);
+}
+
+// Each row is claimed before the read that decides its duplicate mark. A row that
+// turns up only in the read (a fee taken meanwhile) is claimed and the rows read again.
+ResultSet ProvisionalAdmissionLetter::claimAndRead(const CandidateKey &key)
+{
+    for (;;) {
+        ResultSet rows = ReadLetterRows(Db(), key);
+        bool claimedMore = false;
+        for (rows.moveFirst(); !rows.eof(); rows.moveNext()) {
+            const qint64 row = rows.raw("fregcode").toLongLong();
+            if (m_claimed.contains(row))
+                continue;
+            if (!ClaimLetterRow(Db(), row, ClaimWaitSeconds))
+                throw RunError({1205, AdmissionText::LetterBeingPrinted});
+            m_claimed << row;
+            claimedMore = true;
+        }
+        if (!claimedMore)
+            return rows;
+    }
+}
+
+void ProvisionalAdmissionLetter::releaseClaims()
+{
+    for (const qint64 row : std::as_const(m_claimed)) {
+        try {
+            ReleaseLetterRow(Db(), row);
+        } catch (const DbError &) {
+            // A connection gone lets its claims go with it.
+        }
+    }
+    m_claimed.clear();
 }
 
 void ProvisionalAdmissionLetter::runCall(const std::function<void()> &call)
@@ -58,57 +90,56 @@ void ProvisionalAdmissionLetter::runCall(const std::function<void()> &call)
         return;
     }
     for (bool rerun = false;; rerun = true) {
-        m_printed = m_stamped = m_stampLinkLost = m_stampCommitLost = false;
+        m_printed = false;
+        const auto release = qScopeGuard([this] { releaseClaims(); });
         try {
-            {
-                Transaction issue(Db());
-                m_issue = &issue;
-                const auto forget = qScopeGuard([this] { m_issue = nullptr; });
-                call();
-            }
-            if (m_stampLinkLost)
-                storeStampAfterLostLink();
+            call();
             return;
         } catch (const DbError &e) {
-            // Until page 1 is printed nothing is on paper and nothing is stored: a
+            // Until a letter is printed nothing is on paper and nothing is stored: a
             // deadlock, a lock wait given up or a lost link runs the call once more.
             if (m_printed || rerun || !(e.isDeadlock() || e.isLostLink()))
                 throw;
-            if (e.isLostLink())
+            if (e.isLostLink()) {
+                m_claimed.clear();   // they went with the connection
                 Reconnect_Db();
+            }
         }
     }
 }
 
-void ProvisionalAdmissionLetter::afterPrint(const ResultSet &)
+void ProvisionalAdmissionLetter::afterPrint(const ResultSet &row)
 {
     m_printed = true;
-    // One stamp covers every letter row of the call.
-    if (m_stamped || m_stampLinkLost || !m_issue)
-        return;
-    try {
-        StampAdmissionOrder(Db(), issueStamp());
-        m_issue->commit();
-        m_stamped = true;
-    } catch (const DbError &e) {
-        if (!e.isLostLink())
-            throw;
-        // The letter is on paper: its stamp is stored once the link is back, after
-        // this call's transaction is gone (runCall).
-        m_stampLinkLost = true;
-        m_stampCommitLost = e.isLostLinkAtCommit();
-    }
+    stamp(row);
 }
 
-void ProvisionalAdmissionLetter::storeStampAfterLostLink()
+// The letter is on paper: its row is stamped in a transaction of its own, once more
+// after a deadlock or a lost link; a commit whose link was lost is looked for first.
+void ProvisionalAdmissionLetter::stamp(const ResultSet &row)
 {
-    Reconnect_Db();
-    const AdmissionOrderStamp stamp = issueStamp();
-    if (m_stampCommitLost && AdmissionOrderStamped(Db(), stamp, m_claimedAt))
-        return;
-    Transaction again(Db());
-    StampAdmissionOrder(Db(), stamp);
-    again.commit();
+    const AdmissionOrderStamp order{row.raw("fregcode").toLongLong(), key(), ::Run().LoginUser,
+                                    ::Run().TerminalCode};
+    QString since;
+    for (bool again = false;; again = true) {
+        try {
+            if (since.isEmpty())
+                since = ServerNow(Db());
+            Transaction issue(Db());
+            StampAdmissionOrder(Db(), order);
+            issue.commit();
+            return;
+        } catch (const DbError &e) {
+            if (again || !(e.isDeadlock() || e.isLostLink()))
+                throw;
+            if (e.isLostLink()) {
+                m_claimed.clear();
+                Reconnect_Db();
+                if (e.isLostLinkAtCommit() && AdmissionOrderStamped(Db(), order, since))
+                    return;
+            }
+        }
+    }
 }
 
 void ProvisionalAdmissionLetter::buildBody(Document &doc, const ResultSet &row)

@@ -1,8 +1,7 @@
 #pragma once
 #include "admission/AdmissionWrites.h"
 #include "documents/CandidateDocument.h"
-
-class Transaction;
+#include <QList>
 
 // The provisional admission letter of a fee-paid candidate: one A4 page holding the
 // same letter twice, the "Candidate Copy" above and the "University Copy" below, each
@@ -10,14 +9,23 @@ class Transaction;
 // a category, the sum received, the signature line) with the candidate's photo beside
 // it. Saved as Document/ORD-<app. no.>-<DAVRO Id.> with both passwords in every mode.
 //
-// "print" issues the letter: the candidate is claimed (a second counter printing him
-// meanwhile waits), page 1 printed once, and only then the AdmissionOrderStamp written,
-// so a failed print leaves him pending. A letter printed again is marked " [Duplicate]"
-// on both copies and its print renews the stamp. "preview" shows the letter; neither
-// mode other than "print" stamps or prints.
+// One letter for each live, allotted and paid seat of the candidate (normally one);
+// every letter of a press goes into the one saved file, each on a page of its own.
+//
+// "print" issues each letter on the row it is printed from: the rows are claimed (a
+// second counter printing one of them meanwhile waits, then prints the duplicate),
+// page 1 printed once, and only then the AdmissionOrderStamp written on that row, so a
+// failed print leaves it pending. A letter printed again is marked " [Duplicate]" on
+// both copies and its print renews the stamp. No row is locked while the letter is
+// converted and printed. "preview" shows the letters; no mode but "print" stamps or
+// prints.
 class ProvisionalAdmissionLetter : public CandidateDocument {
 public:
     ProvisionalAdmissionLetter();
+
+    // How long a print waits for a letter that another counter is printing (20 s,
+    // within the connection's read timeout); tests shorten it.
+    static void setClaimWaitSeconds(int seconds);
 
 protected:
     ResultSet documentQuery(const CandidateKey &key) override;
@@ -28,13 +36,10 @@ protected:
 private:
     void buildCopy(wp::Document &doc, const ResultSet &row, int copy);
     void typeBody(wp::Document &doc, const ResultSet &row, int copy);
-    AdmissionOrderStamp issueStamp() const;
-    void storeStampAfterLostLink();
+    ResultSet claimAndRead(const CandidateKey &key);
+    void stamp(const ResultSet &row);
+    void releaseClaims();
 
-    Transaction *m_issue = nullptr;   // the print's transaction while the call runs
-    QString m_claimedAt;              // server time of the claim
-    bool m_printed = false;           // page 1 is on paper
-    bool m_stamped = false;           // the stamp is committed
-    bool m_stampLinkLost = false;     // the link went while the stamp was being stored
-    bool m_stampCommitLost = false;   // ... at its COMMIT: it may have landed
+    QList<qint64> m_claimed;   // rows whose letters this call holds
+    bool m_printed = false;    // a letter of this call is on paper
 };

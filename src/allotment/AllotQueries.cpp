@@ -42,19 +42,28 @@ ResultSet ReadPrograms(DbConnection &db, const QString &course)
 
 QueueHeadQuery QueueHeadStatement(const QString &course, const QString &counsellingType)
 {
-    // A registered candidate without a rank could never be served, so he cannot head it.
-    const QString waiting = QStringLiteral(
-        " from student s straight_join seatallot a on s.app_no = a.fappno and s.fexamregno = a.fexamregno"
-        " where a.fmainsub = ? and s.fsubcode = ? and ifnull(s.fcollcode,'') = '' and s.fregister = 'T'"
-        " and ifnull(s.fhold,'') <> 'T' and ifnull(s.fsuspend,'') <> 'T' and a.fcountype = ?"
-        " and ifnull(a.fcanceldate,'') = '' and s.frank is not null");
-    // The best rank first, read in rank order from the student_queue index and stopping
-    // at the first who qualifies; then, among candidates of that rank, the earliest
-    // registration.
-    return {QStringLiteral("select s.app_no, s.fexamregno, s.frank, s.fregister, s.fverify, a.fregplace") + waiting +
-                QStringLiteral(" and s.frank = (select s.frank") + waiting +
-                QStringLiteral(" order by s.frank limit 1) order by a.fregcode limit 1"),
-            {course, course, counsellingType, course, course, counsellingType}};
+    // Served candidates lie ahead of the waiting ones in rank order, so the walk in
+    // rank order starts past them: the student_queue index keeps candidates without a
+    // college (NULL and '' apart) in rank order. A registered candidate without a rank
+    // could never be served, so he cannot head it. The registration row is reached by
+    // the candidate's key; named, so that the server never first builds a filter from
+    // every registration row of the course.
+    const QString row = QStringLiteral(
+        " straight_join seatallot a force index (seatallot_key) on s.app_no = a.fappno and s.fexamregno = a.fexamregno"
+        " where s.fsubcode = ? and s.fregister = 'T' and s.frank is not null"
+        " and ifnull(s.fhold,'') <> 'T' and ifnull(s.fsuspend,'') <> 'T'"
+        " and a.fcanceldate is null and a.fmainsub = ? and a.fcountype = ?");
+    const QString bestRank = QStringLiteral("(select s.frank from student s") + row +
+                             QStringLiteral(" and s.fcollcode %1 order by s.frank limit 1)");
+    // The best rank of the two walks; then the candidates of that rank, read by it,
+    // the earliest registration first.
+    return {QStringLiteral("select s.app_no, s.fexamregno, s.frank, s.fregister, s.fverify, a.fregplace"
+                           " from (select min(b.frank) as frank from (") +
+                bestRank.arg(QStringLiteral("is null")) + QStringLiteral(" union all ") +
+                bestRank.arg(QStringLiteral("= ''")) +
+                QStringLiteral(") b) r straight_join student s on s.frank = r.frank") + row +
+                QStringLiteral(" and (s.fcollcode is null or s.fcollcode = '') order by a.fregcode limit 1"),
+            {course, course, counsellingType, course, course, counsellingType, course, course, counsellingType}};
 }
 
 std::optional<QueueHead> ReadQueueHead(DbConnection &db, const QString &course, const QString &counsellingType)

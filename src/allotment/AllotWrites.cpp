@@ -28,13 +28,20 @@ struct Eligibility {
 
 Eligibility lockCandidate(DbConnection &db, const AllotRequest &r)
 {
+    // His rows are locked by his key alone: a locking read that scanned other
+    // candidates' rows would wait on them, and hold them up, too. Read then, they
+    // stay as read until the commit.
+    db.query(QStringLiteral("select app_no from student where app_no = ? and fexamregno = ? for update"),
+             {r.key.appNo, r.key.examRegNo});
+    db.query(QStringLiteral("select fregcode from seatallot where fappno = ? and fexamregno = ? for update"),
+             {r.key.appNo, r.key.examRegNo});
     const ResultSet rs = db.query(
         QStringLiteral("select s.fcatcode, s.fregister, s.fverify, s.fhold, s.fsuspend, s.fcollcode,"
                        " a.fregcode, a.fregdate, a.fverifydate, a.fallotdate, a.frecdate"
                        " from student s join seatallot a on s.app_no = a.fappno and s.fexamregno = a.fexamregno"
                        " where s.app_no = ? and s.fexamregno = ? and ifnull(a.fcanceldate,'') = ''"
                        " and a.fcountype = ? and a.fmainsub = ? and a.fregplace = ?"
-                       " order by a.fregcode for update"),
+                       " order by a.fregcode"),
         {r.key.appNo, r.key.examRegNo, r.station.counsellingType, r.station.course, r.station.centre});
     if (rs.isEmpty())
         return {AllotText::NotFound, {}, {}};
@@ -62,6 +69,8 @@ QVariant wholeNumber(const ResultSet &rs, const QString &column)
 // Every paid seat of another counselling type of the course he holds at this centre:
 // each row closed and its seat returned as GM (SS for an SS candidate) of reservation G
 // on the GEN row of its program, college and shift. False when a seat has no such row.
+// His rows are already locked; the category and college rows read with them are shared
+// by every counter and are not locked.
 bool releaseEarlierSeats(DbConnection &db, const AllotRequest &r, const QString &ownCategory)
 {
     const ResultSet earlier = db.query(
@@ -71,7 +80,7 @@ bool releaseEarlierSeats(DbConnection &db, const AllotRequest &r, const QString 
                        " and ifnull(s.frank,'') <> '' and ifnull(s.fexamregno,'') <> '' and a.fcountype <> ?"
                        " and ifnull(a.fcanceldate,'') = '' and a.fregplace = ? and a.fmainsub = ?"
                        " and ifnull(a.fallotdate,'') <> '' and ifnull(a.frecdate,'') <> ''"
-                       " and s.app_no = ? and s.fexamregno = ? order by a.fregcode for update"),
+                       " and s.app_no = ? and s.fexamregno = ? order by a.fregcode"),
         {r.station.counsellingType, r.station.centre, r.station.course, r.key.appNo, r.key.examRegNo});
     const QString returnedAs = ownCategory == QLatin1String("SS") ? QStringLiteral("SS") : QStringLiteral("GM");
     for (int i = 0; i < earlier.rowCount(); ++i) {
@@ -94,15 +103,9 @@ AllotOutcome AllotSeat(DbConnection &db, const AllotRequest &r, QString *drawn)
 {
     using Kind = AllotOutcome::Kind;
     Transaction tx(db);
-    const QString number = ControlRow::nextNumber(db, QStringLiteral("fallotno"));
-    if (drawn)
-        *drawn = number;
-    if (!db.query(QStringLiteral("select fallotno from seatallot where fallotno = ? limit 1"), {number}).isEmpty())
-        return refused(Kind::NumberTaken, AllotText::NumberError, number);
-
     const Eligibility who = lockCandidate(db, r);
     if (!who.refusal.isEmpty())
-        return refused(Kind::NotEligible, who.refusal, number);
+        return refused(Kind::NotEligible, who.refusal, {});
 
     const SeatKey seat{r.station.course, r.program, r.college, r.category, r.reserve, r.shift};
     const ResultSet snapshot = db.query(
@@ -111,10 +114,18 @@ AllotOutcome AllotSeat(DbConnection &db, const AllotRequest &r, QString *drawn)
                        " and fshift = ? and ifnull(fpendseats,0) > 0 for update"),
         {seat.mainSub, seat.subCode, seat.collCode, seat.catCode, seat.reserve, seat.shift});
     if (snapshot.isEmpty())
-        return refused(Kind::NoSeat, AllotText::SeatFetchError, number);
+        return refused(Kind::NoSeat, AllotText::SeatFetchError, {});
 
     if (!releaseEarlierSeats(db, r, who.ownCategory))
-        return refused(Kind::ReleaseFailed, AllotText::ReleaseFailed, number);
+        return refused(Kind::ReleaseFailed, AllotText::ReleaseFailed, {});
+
+    // The control row last: every counter of the state draws from it, so it is never
+    // held while this step waits on a candidate's or a seat's rows.
+    const QString number = ControlRow::nextNumber(db, QStringLiteral("fallotno"));
+    if (drawn)
+        *drawn = number;
+    if (!db.query(QStringLiteral("select fallotno from seatallot where fallotno = ? limit 1"), {number}).isEmpty())
+        return refused(Kind::NumberTaken, AllotText::NumberError, number);
 
     ControlRow::storeNumber(db, QStringLiteral("fallotno"), number);
 

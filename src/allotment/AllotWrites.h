@@ -36,12 +36,12 @@ struct AllotOutcome {
     QString number;        // the allotment number drawn
 };
 
-// In one transaction: the next allotment number drawn with the control row locked and
-// checked against every registration row; the candidate re-read and locked on his live
-// row of this centre (registered, verified, not held or suspended, no seat yet); the
-// chosen seat row read and locked with a pending seat (its counts are the snapshot);
-// each paid seat he holds from another counselling type at this centre closed and
-// returned to the matrix; the counter written back; the allotment recorded on his live
+// In one transaction: the candidate re-read and locked on his live row of this centre
+// (registered, verified, not held or suspended, no seat yet); the chosen seat row read
+// and locked with a pending seat (its counts are the snapshot); each paid seat he holds
+// from another counselling type at this centre closed and returned to the matrix; only
+// then the next allotment number drawn with the control row locked and checked against
+// every registration row; the counter written back; the allotment recorded on his live
 // row; one seat taken; his college set. Any of these that finds nothing to change
 // rolls the whole step back and says why. `drawn` receives the number as soon as it is
 // drawn (for the check after a lost link at COMMIT).

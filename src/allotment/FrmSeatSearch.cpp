@@ -44,6 +44,7 @@ FrmSeatSearch::FrmSeatSearch(QWidget *parent) : QWidget(parent, Qt::Window | Qt:
     UpperCaseTyping(text5);
     cmd0 = new QPushButton(QStringLiteral("&Search"), strip);
     cmd0->setObjectName(QStringLiteral("cmd(0)"));
+    cmd0->setAutoDefault(true);   // Enter on the focused button presses it
     auto *g = new QGridLayout(strip);
     g->addWidget(new QLabel(QStringLiteral("Program"), strip), 0, 0);
     g->addWidget(cmb[0], 0, 1);

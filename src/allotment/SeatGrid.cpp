@@ -1,7 +1,8 @@
 #include "allotment/SeatGrid.h"
 #include "common/ResultSet.h"
 #include "platform/flexgrid/FlexGrid.h"
-#include <QFontMetrics>
+#include <QFontMetricsF>
+#include <cmath>
 #include <QMap>
 #include <QStyle>
 #include <QRegularExpression>
@@ -25,14 +26,14 @@ QStringList entries(const QString &list)
     return parts;
 }
 
-// A seat column is narrow: its heading (GMG against GMH) must be read whole, never
-// cut to "G...", so its font shrinks until the heading fits.
+// A heading must be read whole, never cut to "G..." (GMG against GMH), so its font
+// shrinks until the heading fits its column as the view paints it.
 void fitHeading(FlexGrid *grid, int col)
 {
     const QString heading = grid->textMatrix(0, col);
-    const int room = grid->columnWidth(col) - 2 * HeadingMargin(grid);
+    const int room = HeadingRoom(grid, col);
     QFont f = grid->font();
-    while (QFontMetrics(f).horizontalAdvance(heading) > room && f.pointSizeF() > 6)
+    while (std::ceil(QFontMetricsF(f).horizontalAdvance(heading)) > room && f.pointSizeF() > 6)
         f.setPointSizeF(f.pointSizeF() - 0.5);
     grid->setCellFont(0, col, f);
 }
@@ -43,6 +44,13 @@ int HeadingMargin(const QWidget *grid)
 {
     // An item view keeps this much clear at either side of a cell's text.
     return grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1;
+}
+
+int HeadingRoom(const FlexGrid *grid, int col)
+{
+    // A cell is painted one grid line narrower than its column.
+    const int line = grid->showGrid() ? 1 : 0;
+    return grid->columnWidth(col) - line - 2 * HeadingMargin(grid);
 }
 
 void reset(FlexGrid *grid, int rows) { grid->clearTo(rows, 0); }
@@ -73,8 +81,9 @@ void fill(FlexGrid *grid, ResultSet &rs)
         grid->setTextMatrix(0, k + FirstSeatCol, headings[k]);
         grid->setColWidthTwips(k + FirstSeatCol, SeatWidth);
         grid->setColAlignment(k + FirstSeatCol, Qt::AlignCenter);
-        fitHeading(grid, k + FirstSeatCol);
     }
+    for (int c = 0; c < n + FirstSeatCol; ++c)
+        fitHeading(grid, c);
     for (int r = 0; r < rs.rowCount(); ++r) {
         const int row = r + 1;
         grid->setTextMatrix(row, 0, rs.textAt(r, 1));

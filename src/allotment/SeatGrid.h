@@ -23,6 +23,9 @@ void fill(FlexGrid *grid, ResultSet &rows);
 
 // Clear room an item view keeps at either side of a cell's text, in pixels.
 int HeadingMargin(const QWidget *grid);
+// The width a heading of the column is painted in, in pixels: the column less the
+// grid line and the margins.
+int HeadingRoom(const FlexGrid *grid, int col);
 
 // Category and reservation of a seat column (from its heading).
 QString categoryOf(const FlexGrid *grid, int col);

@@ -1,4 +1,5 @@
 #include "boards/BoardQueries.h"
+#include "boards/CounterGrid.h"
 #include "candidate/CategoryOrder.h"
 #include "common/RunValues.h"
 
@@ -6,22 +7,35 @@ namespace BoardQueries {
 
 namespace {
 
-// The waiting candidates' conditions: the merit queue as the boards see it. The live
-// row's conditions are written so that the queue index (type, course, college,
-// closing date, rank) finds the waiting rows without reading the allotted ones.
-QString waitingFrom(DbParams &params, bool thisCentre)
+// The waiting candidates' conditions on the student row: ranked, registered (verified
+// or not), neither held nor suspended.
+const QString StudentWaits = QStringLiteral(" s.frank is not null and s.fregister = 'T'"
+                                            " and ifnull(s.fhold,'') <> 'T' and ifnull(s.fsuspend,'') <> 'T'");
+const QString ByKey = QStringLiteral(" s.app_no = a.fappno and s.fexamregno = a.fexamregno");
+
+// The waiting rows of the course and counselling type (of this centre), in the rank
+// their registration copied, at most `limit` for each way a row holds no college
+// (NULL, ''): the queue index keeps the two apart, each in rank order, so the walk
+// stops after the first few instead of reading every waiting row. `also` narrows it
+// further; the row gives `column`. The indexes are named: left to its estimates, the
+// server at times first builds a filter from every registration row of the course.
+QString waitingWalk(DbParams &params, bool thisCentre, const QString &column, const QString &also, int limit)
 {
-    QString sql = QStringLiteral(
-        " from student s, seatallot a where s.app_no = a.fappno and s.fexamregno = a.fexamregno"
-        " and s.frank is not null and s.fregister = 'T' and ifnull(s.fhold,'') <> 'T'"
-        " and ifnull(s.fsuspend,'') <> 'T' and a.fcountype = ? and a.fmainsub = ?"
-        " and (a.fcollcode is null or a.fcollcode = '') and a.fcanceldate is null");
-    params << Run().CounsellingType << Run().SubjectCode;
-    if (thisCentre) {
-        sql += QStringLiteral(" and a.fregplace = ?");
-        params << Run().CentreName;
+    const QString walk = QStringLiteral(
+        "(select %1 from seatallot a force index (%2) straight_join student s on") + ByKey +
+        QStringLiteral(" where a.fcountype = ? and a.fmainsub = ?%3 and a.fcollcode %4 and a.fcanceldate is null"
+                       " and a.frank is not null and") + StudentWaits + also +
+        QStringLiteral(" order by a.frank limit %5)");
+    QStringList walks;
+    for (const char *college : {"is null", "= ''"}) {
+        params << Run().CounsellingType << Run().SubjectCode;
+        if (thisCentre)
+            params << Run().CentreName;
+        walks << walk.arg(column, thisCentre ? QStringLiteral("seatallot_centre_queue") : QStringLiteral("seatallot_queue"),
+                          thisCentre ? QStringLiteral(" and a.fregplace = ?") : QString(), QLatin1String(college))
+                     .arg(limit);
     }
-    return sql;
+    return walks.join(QStringLiteral(" union all "));
 }
 
 } // namespace
@@ -94,11 +108,23 @@ ResultSet ReadSurrenderedSeats(DbConnection &db, const QString &examRegNo)
 
 ResultSet ReadWaiting(DbConnection &db, int limit)
 {
+    // The ranks of the first `limit` waiting rows, then every waiting row of those
+    // ranks, so that candidates of equal rank go in DAVRO Id. order however the
+    // walks broke their ties.
     DbParams params;
-    const QString from = waitingFrom(params, false);
+    const QString ranks = QStringLiteral("select distinct w.frank from (") +
+                          waitingWalk(params, false, QStringLiteral("a.frank"), QString(), limit) +
+                          QStringLiteral(" order by frank limit %1) w").arg(limit);
+    params << Run().CounsellingType << Run().SubjectCode;
     return db.query(QStringLiteral("select s.fexamregno, s.fname, s.fmotname, s.ffatname, s.frank, a.fregplace,"
-                                   " s.photo_path, s.fcatcode, a.fverifydate, a.fallotdate, s.app_no") +
-                        from + QStringLiteral(" order by s.frank, s.fexamregno limit ") + QString::number(limit),
+                                   " s.photo_path, s.fcatcode, a.fverifydate, a.fallotdate, s.app_no from (") +
+                        ranks +
+                        QStringLiteral(") r straight_join seatallot a force index (seatallot_rank) on a.frank = r.frank"
+                                       " straight_join student s on") +
+                        ByKey + QStringLiteral(" where a.fcountype = ? and a.fmainsub = ?"
+                                               " and (a.fcollcode is null or a.fcollcode = '') and a.fcanceldate is null"
+                                               " and") +
+                        StudentWaits + QStringLiteral(" order by s.frank, s.fexamregno limit %1").arg(limit),
                     params);
 }
 
@@ -110,19 +136,26 @@ ResultSet ReadCounterSettings(DbConnection &db)
 
 ResultSet ReadCounterRanks(DbConnection &db)
 {
+    // Each counter's first ranks, walked separately, so that no more than the ranks
+    // shown are read however many wait at this centre.
     DbParams params;
-    const QString from = waitingFrom(params, true);
+    QStringList walks;
+    for (int k = 1; k <= CounterGrid::Counters; ++k)
+        walks << waitingWalk(params, true, QStringLiteral("s.frank"),
+                             QStringLiteral(" and mod(s.frank,5) = %1").arg(k % 5), CounterGrid::RanksShown);
     QString sql = QStringLiteral("select ");
-    for (int k = 1; k <= 5; ++k) {
+    for (int k = 1; k <= CounterGrid::Counters; ++k) {
         // Counter 5 takes the ranks ending in 5 or 0.
-        sql += QStringLiteral("group_concat(case when mod(s.frank,5) = %1 then s.frank end order by s.frank"
+        sql += QStringLiteral("group_concat(case when mod(w.frank,5) = %1 then w.frank end order by w.frank"
                               " separator ',') as frank%2")
                    .arg(k % 5)
                    .arg(k);
-        if (k < 5)
+        if (k < CounterGrid::Counters)
             sql += QStringLiteral(", ");
     }
-    return db.query(sql + from, params);
+    return db.query(sql + QStringLiteral(" from (") + walks.join(QStringLiteral(" union all ")) +
+                        QStringLiteral(") w"),
+                    params);
 }
 
 } // namespace BoardQueries

@@ -36,13 +36,15 @@ ResultSet ReadSurrenderedSeats(DbConnection &db, const QString &examRegNo);
 // (verified or not), neither held nor suspended, with a live row of the course and
 // counselling type that holds no college, at any centre. Columns: fexamregno, fname,
 // fmotname, ffatname, frank, fregplace, photo_path, fcatcode, fverifydate, fallotdate,
-// app_no.
+// app_no. The rows are found by the rank their registration row copied from the
+// candidate's; equal ranks go in DAVRO Id. order.
 ResultSet ReadWaiting(DbConnection &db, int limit);
 
 // The counter board's settings: fmessage2, frow, fcol (NULL as '' and 0).
 ResultSet ReadCounterSettings(DbConnection &db);
 // The ranks waiting at this centre (CentreName) by counter: one row, frank1 ..
-// frank5, each the comma-joined ranks of that counter in rank order (NULL when none).
+// frank5, each the comma-joined ranks of that counter in rank order (NULL when none),
+// at least the first CounterGrid::RanksShown of them (all the board shows).
 ResultSet ReadCounterRanks(DbConnection &db);
 
 } // namespace BoardQueries

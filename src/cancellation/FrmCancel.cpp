@@ -1,4 +1,5 @@
 #include "cancellation/FrmCancel.h"
+#include "common/ColumnWidths.h"
 #include "common/WindowConventions.h"
 #include "common/WindowLook.h"
 #include "desk/DeskControls.h"
@@ -44,6 +45,7 @@ FrmCancel::FrmCancel(QWidget *parent) : QWidget(parent)
     text5->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     text5->setTabChangesFocus(true);
     text5->setFixedHeight(70);
+    LimitTypedLength(text5, ColumnWidths::limit(QStringLiteral("seatallot"), QStringLiteral("fcancelremarks")));
     Look::setInputBackground(text5);
     reasonRow->addWidget(text5, 1);
     layout->addLayout(reasonRow);

@@ -173,6 +173,11 @@ bool LostFocusGuard::isMainWindowItself(const QWidget *now) const
 
 bool LostFocusGuard::passes(QWidget *left, QWidget *now) const
 {
+    // The window's own frame takes the focus when the window closes (close box, Esc,
+    // its menu) and when its title bar is clicked; neither leaves the box for another
+    // control, and the frame hands the focus back to the box at once.
+    if (now && now == m_window->parentWidget() && qobject_cast<QMdiSubWindow *>(now))
+        return false;
     if (!windowIsActive())
         return false;
     // Focus on nobody: another child window is being activated.

@@ -33,7 +33,8 @@ int TabIndex(const QWidget *window, const QWidget *control);
 // main window holding it) is active, only when the focus stays inside this window or
 // goes to the main window itself (not to another window a menu item opened), only
 // when it moves forward in tab order, and not when it moves to a control tagged with
-// one of `skipTags` (SkipLookupTag).
+// one of `skipTags` (SkipLookupTag). Closing the window (close box, Esc, its menu)
+// runs no lookup.
 class LostFocusGuard : public QObject {
     Q_OBJECT
 public:

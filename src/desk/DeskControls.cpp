@@ -3,7 +3,10 @@
 #include "desk/PendingListBoxes.h"
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextCursor>
+#include <QTextDocument>
 
 namespace {
 const QColor ButtonOrange{0xFF, 0xC0, 0x80};   // &H0080C0FF
@@ -18,6 +21,24 @@ QLineEdit *DeskTextBox(QWidget *parent, int index, int maxLength)
         LimitTypedLength(b, maxLength);
     Look::setInputBackground(b);
     return b;
+}
+
+void LimitTypedLength(QPlainTextEdit *box, int max)
+{
+    if (max <= 0)
+        return;
+    QObject::connect(box, &QPlainTextEdit::textChanged, box, [box, max] {
+        const int over = box->document()->characterCount() - 1 - max;   // less its closing separator
+        if (over <= 0)
+            return;
+        // Typing and pasting leave the cursor behind what came in: that is what goes.
+        QTextCursor c = box->textCursor();
+        const int end = c.position() >= over ? c.position() : box->document()->characterCount() - 1;
+        c.setPosition(end);
+        c.setPosition(end - over, QTextCursor::KeepAnchor);
+        c.removeSelectedText();
+        box->setTextCursor(c);
+    });
 }
 
 QLabel *DeskCaption(QWidget *parent, const QString &text)

@@ -1,6 +1,7 @@
 #include "desk/InstrumentGrid.h"
 #include "desk/BankCodes.h"
 #include "common/ClearSpread.h"
+#include "common/ColumnWidths.h"
 #include "common/DateCheck.h"
 #include "common/MessageService.h"
 #include "common/ReconnectRetry.h"
@@ -8,8 +9,12 @@
 #include "common/WindowLook.h"
 #include "platform/grid/SpreadGrid.h"
 #include <QDate>
+#include <QFontMetricsF>
+#include <QHeaderView>
+#include <QStyle>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -26,6 +31,51 @@ double amountOf(const QString &text)
     return ok && std::isfinite(n) ? n : 0;
 }
 
+// The width a heading needs on one line of the header, in pixels: its text, the
+// margins the style keeps at either side of a section's label, and its border.
+int headingNeed(const SpreadGrid *grid, const QString &heading)
+{
+    const QHeaderView *header = grid->horizontalHeader();
+    const double text = QFontMetricsF(header->font()).horizontalAdvance(heading);
+    const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    return int(std::ceil(text)) + 2 * margin + 2;
+}
+
+// Headings are read whole: a column narrower than its heading ("str. Ty") is widened
+// to it, the bank column giving up as much, so that the grid keeps its width.
+void fitHeadings(SpreadGrid *grid)
+{
+    for (int c = InstrumentGrid::Type; c <= InstrumentGrid::Amount; ++c) {
+        if (c == InstrumentGrid::Bank)
+            continue;
+        const int shown = grid->columnWidth(c - 1);
+        const int need = headingNeed(grid, grid->columnHeader(c));
+        if (shown <= 0 || need <= shown)
+            continue;
+        const double wider = (need - shown) * grid->colWidth(c) / shown;   // in the grid's characters
+        grid->setColWidth(c, grid->colWidth(c) + wider);
+        grid->setColWidth(InstrumentGrid::Bank, grid->colWidth(InstrumentGrid::Bank) - wider);
+    }
+}
+
+// The bank cell is stored as typed or as the name looked up; a code, "-" and a name
+// also adds the name (from the 5th character) to the bank list.
+int bankCellWidth()
+{
+    int width = ColumnWidths::limit(QStringLiteral("studfee"), QStringLiteral("fddbank"), 100);
+    const int listed = ColumnWidths::limit(QStringLiteral("masbank"), QStringLiteral("fbankname"));
+    if (listed > 0)
+        width = std::min(width, listed + 4);
+    return width;
+}
+
+bool isNumber(const QString &text)
+{
+    bool ok = false;
+    text.trimmed().toDouble(&ok);
+    return ok;
+}
+
 } // namespace
 
 bool IsInstrumentType(const QString &type)
@@ -39,19 +89,28 @@ QString InstrumentGrid::IncompleteRowMessage(int row)
 }
 
 InstrumentGrid::InstrumentGrid(SpreadGrid *grid, const InstrumentGridDesign &design)
-    : QObject(grid), m_grid(grid), m_shownRowHeight(design.shownRowHeight)
+    : QObject(grid), m_grid(grid), m_shownRowHeight(design.shownRowHeight),
+      m_explainRefusals(design.explainRefusals)
 {
     grid->setMaxCols(5);
     grid->setTextColumn(Type, 1, SpreadColumn::CharSet::Any, SpreadColumn::Case::Upper);
-    grid->setTextColumn(Number, 6, SpreadColumn::CharSet::Digits);
+    grid->setTextColumn(Number, ColumnWidths::limit(QStringLiteral("studfee"), QStringLiteral("fddno"), 6),
+                        SpreadColumn::CharSet::Digits);
     grid->setDateColumn(Date, GridDateFormat, QDate(1990, 1, 1), QDate(2100, 12, 31));
-    grid->setTextColumn(Bank, 100);
+    grid->setTextColumn(Bank, bankCellWidth());
     grid->setIntegerColumn(Amount, -999999, 999999);
     for (int c = Type; c <= Amount; ++c) {
         grid->setColumnHeader(c, design.headers[c - 1]);
         grid->setColWidth(c, design.widths[c - 1]);
     }
+    fitHeadings(grid);
     grid->setMaxRows(1);
+    // A date that is no date leaves the cell as it was; the operator hears why as he
+    // leaves it.
+    connect(grid, &SpreadGrid::EntryRefused, this, [this](int col, int row, const QString &) {
+        if (col == Date && m_explainRefusals)
+            m_refusedDateRow = row;
+    });
     connect(grid, &SpreadGrid::LeaveCell, this, [this](int col, int row, int newCol, int newRow, bool &) {
         emit cellChecked(leaveCell(col, row, newCol, newRow));
     });
@@ -99,8 +158,12 @@ InstrumentRead InstrumentGrid::read() const
         const QDate date = QDate::fromString(shownDate, GridDateFormat);
         in.date = date.isValid() ? date.toString(Qt::ISODate) : QString();
         if (in.type.isEmpty() || in.number.isEmpty() || in.date.isEmpty() || in.bank.isEmpty()
-            || in.amount <= 0) {
+            || !isNumber(amountText) || (!m_explainRefusals && in.amount <= 0)) {
             out.problem = InstrumentProblem{Type, r, r == 1 ? MandatoryMessage : IncompleteRowMessage(r)};
+            return out;
+        }
+        if (in.amount <= 0) {
+            out.problem = InstrumentProblem{Amount, r, AmountMessage};
             return out;
         }
         if (!IsInstrumentType(in.type)) {
@@ -127,6 +190,11 @@ void InstrumentGrid::sendBack(int col, int row, const QString &message)
 
 bool InstrumentGrid::leaveCell(int col, int row, int, int newRow)
 {
+    const int refusedDateRow = std::exchange(m_refusedDateRow, 0);
+    if (col == Date && row == refusedDateRow) {
+        sendBack(Date, row, InvalidDateMessage);
+        return true;
+    }
     // Moving to an earlier row checks nothing.
     if (newRow < row)
         return false;

@@ -35,6 +35,10 @@ struct InstrumentGridDesign {
                                    QStringLiteral("Amount")};
     std::array<double, 5> widths{7.25, 12.87, 14.37, 41, 12};
     double shownRowHeight = 16;
+    // Say why a typed date or an amount is refused: an invalid date as its cell is
+    // left, an amount not above zero as such (the fee desk). Without it a refused date
+    // leaves the cell silently and such an amount counts as a missing detail.
+    bool explainRefusals = false;
 };
 
 // The fee-instrument grid of the registration and fee desks: DD, cheque and UPI
@@ -50,6 +54,8 @@ public:
     static inline const QString DuplicateMessage = QStringLiteral("This DD no. already exist!!");
     static inline const QString InvalidCodeMessage = QStringLiteral("Invalid Code");
     static inline const QString MandatoryMessage = QStringLiteral("Instrument details are mandatory!!");
+    static inline const QString InvalidDateMessage = QStringLiteral("Invalid Instr. Date!!");
+    static inline const QString AmountMessage = QStringLiteral("Amount must be above zero!!");
     static QString IncompleteRowMessage(int row);
 
     // Lays out the grid's five typed columns with one empty row and takes over its
@@ -66,11 +72,11 @@ public:
     void showInstruments(ResultSet &studfee);
 
     // Every filled row up to the last one, checked as a whole: complete (type,
-    // number, date, bank, a positive amount), a known type, no number twice.
+    // number, date, bank, amount), an amount above zero, a known type, no number twice.
     InstrumentRead read() const;
 
     // The checks of the cell being left, run before the cursor moves. True when a
-    // type or a number was refused and the cursor put back on it.
+    // type, a number or a typed date was refused and the cursor put back on it.
     bool leaveCell(int col, int row, int newCol, int newRow);
 
 signals:
@@ -86,6 +92,8 @@ private:
     SpreadGrid *m_grid;
     double m_shownRowHeight;
     std::function<void()> m_entryEnds;
+    bool m_explainRefusals;
+    int m_refusedDateRow = 0;   // the row whose typed date the cell refused; 0: none
 };
 
 // D (demand draft), Q (cheque) or U (UPI).

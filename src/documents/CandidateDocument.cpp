@@ -70,6 +70,7 @@ std::vector<BuiltDocument> CandidateDocument::generate(const QString &lprev, con
         bool found = false;
         runCall([&] {
             built.clear();
+            m_together.reset();
             ResultSet rows = documentQuery(key);
             found = rows.rowCount() > 0;
             for (rows.moveFirst(); !rows.eof(); rows.moveNext()) {
@@ -143,8 +144,17 @@ void CandidateDocument::outputTail(BuiltDocument &out, const ResultSet &row)
         afterPrint(row);
         Wait_One_Second();
     }
-    if (saves())
-        out.savedFile = wp::saveDocument(out.document, documentFolder(), name,
+    if (saves()) {
+        const wp::Document *saved = &out.document;
+        if (m_choices.saveRowsTogether) {
+            if (m_together)
+                m_together->appendOnNewPage(out.document);
+            else
+                m_together = out.document.copy();
+            saved = &*m_together;
+        }
+        out.savedFile = wp::saveDocument(*saved, documentFolder(), name,
                                          {m_choices.openPassword, m_choices.modifyPassword});
+    }
     Wait_One_Second();
 }

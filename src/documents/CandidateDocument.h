@@ -6,6 +6,7 @@
 #include "candidate/CandidateKey.h"
 #include <QString>
 #include <functional>
+#include <optional>
 #include <vector>
 
 // The documents a counter produces about one candidate (registration form,
@@ -85,6 +86,9 @@ struct CandidateDocumentChoices {
     QString openPassword;          // DocumentOpenPassword, or empty for none
     QString modifyPassword = DocumentModifyPassword;
     LostLinkHandling lostLink = LostLinkHandling::Report;
+    // Every row's document in the one saved file, each from a new page (the file then
+    // holds all that the call put out); otherwise each row's document replaces it.
+    bool saveRowsTogether = false;
 };
 
 // One document as the call left it.
@@ -155,6 +159,7 @@ private:
     bool saves() const;
 
     CandidateDocumentChoices m_choices;
+    std::optional<wp::Document> m_together;   // the rows' documents saved as one
     std::function<void()> m_notFoundFocus;
     std::function<void()> m_finalFocus;
     QString m_mode;

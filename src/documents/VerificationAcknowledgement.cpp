@@ -132,7 +132,9 @@ void VerificationAcknowledgement::documentTable(Document &doc, const CandidateKe
         if (serial > 0)
             doc.nextCell();   // the next row
         ++serial;
-        if (rs.isNull("FDOCDESC"))
+        // The desk's own document stops at a document without a description; the
+        // reprint comes after the letter has printed, and prints it as empty.
+        if (m_use == AcknowledgementUse::Desk && rs.isNull("FDOCDESC"))
             throw RunError({94, QStringLiteral("Invalid use of Null")});
         cell(QString::number(serial), Align::Center, true);
         doc.nextCell();

@@ -6,7 +6,8 @@
 enum class AcknowledgementUse {
     Desk,     // identity line with both keys; later reads keyed as typed; VER-<app. no.>-<DAVRO Id.>
     Reprint,  // identity line with the DAVRO Id. alone; later reads and the file name keyed
-              // by the candidate's stored ids; VER-<DAVRO Id.>-<app. no.>
+              // by the candidate's stored ids; VER-<DAVRO Id.>-<app. no.>; a document
+              // without a description prints an empty one
 };
 
 // The verification acknowledgement: it confirms a verified candidate's documents on

@@ -13,6 +13,7 @@ InstrumentGridDesign feeDesign()
                  QStringLiteral("Bank Name"), QStringLiteral("Amount")};
     d.widths = {5.37, 13.5, 14.87, 51.75, 14.37};
     d.shownRowHeight = 18;
+    d.explainRefusals = true;
     return d;
 }
 

@@ -38,11 +38,6 @@ inline QString RowBelowEmptyType(int row)
 
 // Delete.
 inline const QString AskDelete = QStringLiteral("Are you sure about deleting the receipt!!");
-inline QString ReceiptDeleted(const QString &number)
-{
-    return QStringLiteral("Receipt No. %1 deleted. The candidate's fee is pending again.").arg(number);
-}
-inline const QString NoReceiptToDelete = QStringLiteral("No receipt to delete for this candidate.");
 
 // The receipt.
 inline const QString ReceiptNotFound = QStringLiteral("No Verified details found");

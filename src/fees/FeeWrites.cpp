@@ -38,6 +38,13 @@ bool lockPayableStudent(DbConnection &db, const CandidateKey &key)
     return !db.query(sql, params).isEmpty();
 }
 
+// The row the receipt goes on, held before the number is drawn; the stamp itself
+// still checks that it is the row read.
+void lockRow(DbConnection &db, qint64 rowCode)
+{
+    db.query(QStringLiteral("select fregcode from seatallot where fregcode = ? for update"), {rowCode});
+}
+
 // The stamp goes on the one row read, only while it carries the receipt number that
 // was read with it: a payment taken at another counter in between changes it.
 bool stampReceipt(DbConnection &db, const CandidateKey &key, const FeeOutcome &out, const QString &numberRead,
@@ -84,16 +91,19 @@ void SubmitFee(DbConnection &db, const FeeRequest &request, FeeOutcome &out)
         return;
     }
 
-    out.receiptNumber = ControlRow::nextNumber(db, QStringLiteral("frecno"));
-    if (numberHeld(db, out.receiptNumber)) {
-        out.kind = FeeOutcome::Kind::NumberTaken;
-        return;
-    }
     // He is written under his key as stored.
     const CandidateKey key{row.raw("app_no"), row.raw("fexamregno")};
     out.rowCode = row.raw("fregcode").toLongLong();
     if (!lockPayableStudent(db, key)) {
         out.kind = FeeOutcome::Kind::Changed;
+        return;
+    }
+    lockRow(db, out.rowCode);
+    // The control row last: every counter of the state draws from it, so it is never
+    // held while this step waits on the candidate's rows.
+    out.receiptNumber = ControlRow::nextNumber(db, QStringLiteral("frecno"));
+    if (numberHeld(db, out.receiptNumber)) {
+        out.kind = FeeOutcome::Kind::NumberTaken;
         return;
     }
     DbParams params;

@@ -38,10 +38,11 @@ struct FeeOutcome {
 // In one transaction: re-reads the candidate and his live allotted row of the course
 // (the current counselling type's when he has two) and checks it in the desk's order;
 // works out his payable amount and requires the Total to match it exactly and the
-// instruments to be sound; draws the next receipt number with the control row locked
-// and refuses one a row already holds; then marks him paid, stamps the receipt on that
-// one row (only while it still carries the receipt number read), writes the counter
-// back and replaces his instruments. `out` is filled as the step goes.
+// instruments to be sound; locks his student and live rows, and only then draws the
+// next receipt number with the control row locked and refuses one a row already
+// holds; then marks him paid, stamps the receipt on that one row (only while it still
+// carries the receipt number read), writes the counter back and replaces his
+// instruments. `out` is filled as the step goes.
 void SubmitFee(DbConnection &db, const FeeRequest &request, FeeOutcome &out);
 
 // After a lost link at COMMIT: whether the receipt of `out` is on its row.

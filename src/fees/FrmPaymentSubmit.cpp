@@ -106,11 +106,9 @@ void FrmPayment::deleteReceipt()
                                    });
     if (!ok)
         return;
-    if (out.kind == ReceiptDeletion::Kind::NoReceipt) {
-        Msg::info(FeeText::NoReceiptToDelete);
+    // Quietly both ways: no receipt leaves the desk as it stands, a deletion empties it.
+    if (out.kind == ReceiptDeletion::Kind::NoReceipt)
         return;
-    }
-    Msg::info(FeeText::ReceiptDeleted(out.receiptNumber));
     Clear_Form(this);
     imgstph->clearPicture();
     text[0]->setFocus();

@@ -142,6 +142,10 @@ void FrmUsers::onFocusChanged(QWidget *old, QWidget *now)
     const bool backwards = TabIndex(this, now) < TabIndex(this, text6);
     if (backwards && TrimBlanks(text6->text()).isEmpty())
         return;
+    // The user on screen keeps what the operator has set for him (Save is clicked
+    // from here too); only another name in the User ID box loads.
+    if (m_shownUser == TrimBlanks(text0->text()))
+        return;
     loadUser();
 }
 
@@ -152,6 +156,7 @@ void FrmUsers::loadUser()
             QStringLiteral("select * from masuser where fusername = ?"), {TrimBlanks(text0->text())});
         if (user.isEmpty()) {
             AddItems();
+            m_shownUser = TrimBlanks(text0->text());
             return;
         }
         text0->setText(user.text(QStringLiteral("fusername")));
@@ -161,6 +166,7 @@ void FrmUsers::loadUser()
         m_settingTicks = true;
         PermissionTree::tick(tvwoptions, user.raw(QStringLiteral("fpermission")));
         m_settingTicks = false;
+        m_shownUser = TrimBlanks(text0->text());
     } catch (const std::exception &e) {
         m_settingTicks = false;
         StandardErrorBox(e);
@@ -215,4 +221,5 @@ void FrmUsers::save()
     m_settingTicks = true;
     Clear_Form(this);
     m_settingTicks = false;
+    m_shownUser.reset();
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include "common/MdiChild.h"
 #include <QWidget>
+#include <optional>
 
 class QComboBox;
 class QLineEdit;
@@ -17,7 +18,7 @@ public:
 
     void activated() override;   // refills the list of user names
     void AddItems();             // builds the tree from the main window's menu
-    void loadUser();             // the Section box was left
+    void loadUser();             // reads the user named in the User ID box
     void save();                 // Save
 
     QLineEdit *text0, *text6;
@@ -30,6 +31,9 @@ private:
     void onNodeChanged(QTreeWidgetItem *node);
 
     bool m_settingTicks = false;
+    // The user whose section and ticks the window shows (loaded, or new and being set
+    // up); none until the Section box is first left and again after a save.
+    std::optional<QString> m_shownUser;
 };
 
 // Save refuses a user without a name.

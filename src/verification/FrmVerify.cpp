@@ -1,5 +1,6 @@
 #include "verification/FrmVerify.h"
 #include "common/ClearSpread.h"
+#include "common/ColumnWidths.h"
 #include "common/WindowConventions.h"
 #include "desk/DeskControls.h"
 #include "desk/PendingListBoxes.h"
@@ -28,6 +29,12 @@ QGroupBox *frame(QWidget *parent, const QString &name)
     f->setObjectName(name);
     Look::setBackground(f, Look::FrameGreen);
     return f;
+}
+
+// A correction box takes no more than its student column holds here.
+int studentWidth(const char *column, int designMax)
+{
+    return ColumnWidths::limit(QStringLiteral("student"), QString::fromLatin1(column), designMax);
 }
 
 QFont checkFont()
@@ -75,7 +82,7 @@ QWidget *FrmVerify::buildBoxes(QWidget *parent)
     auto *w = new QWidget(parent);
     text[0] = DeskTextBox(w, 0, 6);
     text[1] = DeskTextBox(w, 1, 10);
-    text[2] = DeskTextBox(w, 2, 100);
+    text[2] = DeskTextBox(w, 2, studentWidth("fname", 100));
     mskdt0 = new MaskedDateEdit(w);
     mskdt0->setObjectName(QStringLiteral("mskdt(0)"));
     mskdt0->setToolTip(QStringLiteral("Date in dd/mm/yyyy format"));
@@ -86,11 +93,11 @@ QWidget *FrmVerify::buildBoxes(QWidget *parent)
     cmb[0]->setObjectName(QStringLiteral("cmb(0)"));
     for (QComboBox *c : cmb)
         Look::setInputBackground(c);
-    text[4] = DeskTextBox(w, 4, 100);
-    text[5] = DeskTextBox(w, 5, 100);
-    text[6] = DeskTextBox(w, 6, 10);
-    text[7] = DeskTextBox(w, 7, 100);
-    text[9] = DeskTextBox(w, 9, 10);
+    text[4] = DeskTextBox(w, 4, studentWidth("ffatname", 100));
+    text[5] = DeskTextBox(w, 5, studentWidth("femail", 100));
+    text[6] = DeskTextBox(w, 6, studentWidth("fmobile", 10));
+    text[7] = DeskTextBox(w, 7, studentWidth("femails", 100));
+    text[9] = DeskTextBox(w, 9, studentWidth("fmobiles", 10));
     text[11] = DeskTextBox(w, 11, 10);
     text[8] = DeskTextBox(w, 8, 10);
     // Shown only: not editable and skipped by Tab.
@@ -111,12 +118,13 @@ QWidget *FrmVerify::buildBoxes(QWidget *parent)
     place(QStringLiteral("Rank"), text[8], 1, 4);
     place(QStringLiteral("D.O.B"), mskdt0, 2, 0);
     place(QStringLiteral("Gender"), cmb[1], 2, 2);
-    place(QStringLiteral("Category"), cmb[0], 2, 4);
-    place(QStringLiteral("Father name"), text[4], 3, 0, 5);
-    place(QStringLiteral("Email (F)"), text[5], 4, 0, 3);
-    place(QStringLiteral("Mob. (F)"), text[6], 4, 4);
-    place(QStringLiteral("Email (S)"), text[7], 5, 0, 3);
-    place(QStringLiteral("Mob. (S)"), text[9], 5, 4);
+    // A line of its own, as wide as the name: a long description is read whole.
+    place(QStringLiteral("Category"), cmb[0], 3, 0, 3);
+    place(QStringLiteral("Father name"), text[4], 4, 0, 5);
+    place(QStringLiteral("Email (F)"), text[5], 5, 0, 3);
+    place(QStringLiteral("Mob. (F)"), text[6], 5, 4);
+    place(QStringLiteral("Email (S)"), text[7], 6, 0, 3);
+    place(QStringLiteral("Mob. (S)"), text[9], 6, 4);
     g->setColumnStretch(3, 1);
     g->setColumnStretch(5, 1);
     return w;
@@ -131,7 +139,7 @@ QWidget *FrmVerify::buildChecklist(QWidget *parent)
     spread->setTextColumn(1);
     spread->setTextColumn(2);
     spread->setTextColumn(3, 1, SpreadColumn::CharSet::Any, SpreadColumn::Case::Upper);
-    spread->setTextColumn(4, 60);
+    spread->setTextColumn(4, ColumnWidths::limit(QStringLiteral("studdoc"), QStringLiteral("fdocremarks"), 60));
     spread->setColumnLocked(1, true);
     spread->setColumnLocked(2, true);
     const char *headers[] = {"Doc. No.", "Description", "Status", "Remarks"};

@@ -16,6 +16,8 @@
 #include "candidate/CandidatePhotoFile.h"
 #include "common/AdminOverride.h"
 #include <QCheckBox>
+#include <QAbstractItemView>
+#include <algorithm>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -78,8 +80,16 @@ bool FrmVerify::readCategories()
         Msg::info(QStringLiteral("Category details not found"), Caution);
         return false;
     }
-    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
-        cmb[0]->addItem(DeskCategoryItem(rs.raw("fcategory"), rs.raw("fdescpn")));
+    // The list drops down as wide as its longest description, which the box itself
+    // may show only in part.
+    const QFontMetrics fm(cmb[0]->view()->font());
+    int widest = 0;
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+        const QString code = rs.raw("fcategory"), description = rs.raw("fdescpn");
+        cmb[0]->addItem(DeskCategoryItem(code, description));
+        widest = std::max(widest, fm.horizontalAdvance(code + QStringLiteral(" - ") + description));
+    }
+    cmb[0]->view()->setMinimumWidth(widest + 4 * fm.averageCharWidth());
     cmb[0]->setCurrentIndex(-1);
     return true;
 }
@@ -183,5 +193,7 @@ void FrmVerify::fillChecklist(ResultSet &rs)
 void FrmVerify::clearForNextCandidate()
 {
     Clear_Form(this);
+    // The status belongs to the candidate just taken off the desk.
+    lbstatus->clear();
     text[0]->setFocus();
 }

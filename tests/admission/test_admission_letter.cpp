@@ -1,15 +1,21 @@
-// The provisional admission letter: its two copies, who has one, the issue stamp written
-// only once page 1 has printed, duplicates, two counters at once and a lost link.
+// The provisional admission letter: its two copies, who has one, a letter for each live
+// paid seat issued on its own row, the issue stamp written only once page 1 has printed,
+// duplicates, two counters at once, other counters' work going on while a letter prints,
+// and a lost link.
 #include "AdmissionFixture.h"
 #include "admission/AdmissionText.h"
 #include "admission/AdmissionWrites.h"
 #include "admission/ProvisionalAdmissionLetter.h"
 #include "common/DbError.h"
 #include "common/RunValues.h"
+#include "fees/FeeWrites.h"
 #include "platform/document/RecordingOffice.h"
 #include "support/DocumentFixture.h"
 #include "support/StatementRecorder.h"
 #include <QDate>
+#include <QElapsedTimer>
+#include <atomic>
+#include <thread>
 #include <QDir>
 #include <QGuiApplication>
 #include <QtTest>
@@ -308,8 +314,9 @@ private slots:
         QVERIFY(!stampOf().date.isValid());
     }
 
-    // A fee-paid live row of an earlier counselling type: the letter prints, but only a
-    // live, paid row of the current type is stamped, so he stays pending.
+    // A fee-paid live row of an earlier counselling type: its letter is issued on that
+    // row, so he moves to the issued list and a reprint is marked; a live row of this
+    // type without a receipt has no letter and no stamp.
     void rowOfAnotherCounsellingType()
     {
         Candidate c;
@@ -325,45 +332,241 @@ private slots:
         auto docs = letter();
         QVERIFY(m_rec->boxes.isEmpty());
         QCOMPARE(m_office->printJobs.size(), 1);
-        QCOMPARE(count("select count(*) from seatallot where fadmorddate is not null"), 0);
         QCOMPARE(labels(docs[0].document), QStringList({"Candidate Copy", "University Copy"}));
+        QCOMPARE(count("select count(*) from seatallot where fadmorddate is not null"), 1);
+        QCOMPARE(stampOf("123", "R0").user.toString(), QString("CLERK1"));
+
+        docs = letter();
+        QCOMPARE(labels(docs[0].document), QStringList({"Candidate Copy [Duplicate]", "University Copy [Duplicate]"}));
+        QCOMPARE(count("select count(*) from seatallot where fadmorddate is not null"), 1);
+    }
+
+    // Two live paid seats: an earlier one of another counselling type at another centre,
+    // and this type's. One press prints both letters, each issued on the row it was
+    // printed from; the saved file holds both, each on a page of its own; a reprint
+    // marks both.
+    void twoLivePaidSeatsGiveTwoLettersEachIssuedOnItsRow()
+    {
+        Candidate earlier;
+        earlier.counsellingType = "R0";
+        earlier.centre = "MYSURU";
+        earlier.program = "ECE";
+        earlier.frecno = "00011";
+        addCandidate(earlier);
+        addRow(Candidate{});
+        auto docs = letter();
+        QVERIFY2(m_rec->boxes.isEmpty(), qPrintable(m_rec->texts().join('|')));
+        QCOMPARE(docs.size(), size_t(2));
+        QCOMPARE(m_office->printJobs.size(), 2);
+        QVERIFY(docs[0].document.text(Story::Body).contains(" 4 Year B.Tech Program in Electronics for"));
+        QVERIFY(docs[1].document.text(Story::Body).contains(" Program in Computer Science and Engineering for"));
+        for (const BuiltDocument &d : docs)
+            QCOMPARE(labels(d.document), QStringList({"Candidate Copy", "University Copy"}));
+        for (const QString type : {"R0", "R1"}) {
+            const Stamp s = stampOf("123", type);
+            QVERIFY2(s.date.isValid(), qPrintable(type));
+            QCOMPARE(s.user.toString(), QString("CLERK1"));
+        }
+
+        const QByteArray content = DocumentFixture::openedEntry(savedFile(), "content.xml", DocumentOpenPassword);
+        QVERIFY(!content.isEmpty());
+        QCOMPARE(content.count("Candidate Copy"), 2);
+        QCOMPARE(content.count(" 4 Year B.Tech Program in Electronics"), 2);
+        QCOMPARE(content.count(" 4 Year B.Tech Program in Computer Science and Engineering"), 2);
+        QVERIFY(content.indexOf("Electronics") < content.indexOf("Computer Science"));
+        QCOMPARE(content.count("fo:break-after=\"page\""), 1);
+        // Each letter's photos stand on its own page.
+        QCOMPARE(content.count("text:anchor-page-number=\"1\""), 2);
+        QCOMPARE(content.count("text:anchor-page-number=\"2\""), 2);
+
+        useCounter("CLERK2", "002");
+        docs = letter();
+        QCOMPARE(docs.size(), size_t(2));
+        for (const BuiltDocument &d : docs)
+            QCOMPARE(labels(d.document), QStringList({"Candidate Copy [Duplicate]", "University Copy [Duplicate]"}));
+        for (const QString type : {"R0", "R1"})
+            QCOMPARE(stampOf("123", type).user.toString(), QString("CLERK2"));
+    }
+
+    // The second letter of a press fails at the printer: the first stays issued and
+    // saved, the second pending; the next press prints the second as an original.
+    void aFailedSecondPrintLeavesItsRowPending()
+    {
+        Candidate earlier;
+        earlier.counsellingType = "R0";
+        earlier.program = "ECE";
+        earlier.frecno = "00011";
+        addCandidate(earlier);
+        addRow(Candidate{});
+        m_office->whilePrinting = [this] {
+            if (m_office->printJobs.size() == 2)
+                throw wp::DocumentError("The printer is out of paper.");
+        };
+        letter();
+        m_office->whilePrinting = {};
+        QCOMPARE(m_rec->texts(), QStringList{"-1, The printer is out of paper."});
+        QVERIFY(stampOf("123", "R0").date.isValid());
+        QVERIFY(!stampOf("123", "R1").date.isValid());
+        const QByteArray content = DocumentFixture::openedEntry(savedFile(), "content.xml", DocumentOpenPassword);
+        QCOMPARE(content.count("Candidate Copy"), 1);
+        QVERIFY(content.contains("Electronics"));
+
+        auto docs = letter();
+        QCOMPARE(docs.size(), size_t(2));
+        QCOMPARE(labels(docs[0].document), QStringList({"Candidate Copy [Duplicate]", "University Copy [Duplicate]"}));
+        QCOMPARE(labels(docs[1].document), QStringList({"Candidate Copy", "University Copy"}));
+        QVERIFY(stampOf("123", "R1").date.isValid());
     }
 
     // Two counters print the same candidate at once: while one prints, the other's claim
     // waits (here it gives up after a second) and the stamp is not yet visible; once the
-    // first has printed, the other's letter is the duplicate.
+    // first has printed, the claim is free and the other's letter is the duplicate.
     void twoCountersAtOnceGiveOneOriginal()
     {
         addCandidate({});
+        const qint64 row = rowCodeOf();
         auto other = TestDb::openExtra();
-        other->execute("set session innodb_lock_wait_timeout = 1");
-        bool waited = false;
+        bool otherClaimed = true;
+        qint64 waitedMs = 0;
         QVariant stampWhilePrinting = "not read";
         m_office->whilePrinting = [&] {
             stampWhilePrinting = value("select fadmorddate from seatallot where fappno = '123'");
-            Transaction tx(*other);
-            try {
-                ClaimLetter(*other, {"123", "4567"});
-            } catch (const DbError &e) {
-                waited = e.number() == 1205;
-            }
+            QElapsedTimer waited;
+            waited.start();
+            otherClaimed = ClaimLetterRow(*other, row, 1);
+            waitedMs = waited.elapsed();
         };
         auto first = letter();
         m_office->whilePrinting = {};
-        QVERIFY(waited);
+        QVERIFY(!otherClaimed);
+        QVERIFY2(waitedMs >= 900, qPrintable(QString::number(waitedMs)));
         QVERIFY(!stampWhilePrinting.isValid());
         QCOMPARE(labels(first[0].document), QStringList({"Candidate Copy", "University Copy"}));
         QVERIFY(stampOf().date.isValid());
 
+        QVERIFY(ClaimLetterRow(*other, row, 0));
+        ReleaseLetterRow(*other, row);
         useCounter("CLERK2", "002");
         auto second = letter();
         QCOMPARE(labels(second[0].document), QStringList({"Candidate Copy [Duplicate]", "University Copy [Duplicate]"}));
     }
 
-    void claimRefusesOutsideATransaction()
+    // A counter that holds the letter longer than this one waits: this one says so and
+    // neither prints nor stamps.
+    void aLetterHeldAtAnotherCounterIsNotPrinted()
     {
         addCandidate({});
-        QVERIFY_THROWS_EXCEPTION(std::logic_error, ClaimLetter(Db(), {"123", "4567"}));
+        auto other = TestDb::openExtra();
+        QVERIFY(ClaimLetterRow(*other, rowCodeOf(), 0));
+        ProvisionalAdmissionLetter::setClaimWaitSeconds(1);
+        auto docs = letter();
+        ProvisionalAdmissionLetter::setClaimWaitSeconds(20);
+        QCOMPARE(m_rec->texts(), QStringList{"1205, " + AdmissionText::LetterBeingPrinted});
+        QVERIFY(m_office->printJobs.isEmpty());
+        QVERIFY(!stampOf().date.isValid());
+        QVERIFY(!QGuiApplication::overrideCursor());
+    }
+
+    // Every way out of a print lets its claims go.
+    void claimsAreLetGo_data()
+    {
+        QTest::addColumn<bool>("printerSet");
+        QTest::newRow("printed") << true;
+        QTest::newRow("print failed") << false;
+    }
+    void claimsAreLetGo()
+    {
+        QFETCH(bool, printerSet);
+        addCandidate({});
+        if (!printerSet)
+            m_office->printer.clear();
+        letter();
+        QCOMPARE(m_office->printJobs.size(), printerSet ? 1 : 0);
+        auto other = TestDb::openExtra();
+        QVERIFY(ClaimLetterRow(*other, rowCodeOf(), 0));
+    }
+
+    // While a letter is converted and printed no row is held: an ADMIN takes the same
+    // candidate's fee again and another candidate's receipt is drawn at other counters
+    // meanwhile, neither waiting; the letter then stamps its row.
+    void otherCountersGoOnWhileALetterPrints()
+    {
+        addCandidate({});
+        Candidate next;
+        next.appNo = "124";
+        next.examRegNo = "4568";
+        next.rank = 8;
+        next.frecno = next.frecdate = QVariant();
+        addCandidate(next);
+        auto request = [](const QString &appNo, const QString &examRegNo, const QString &number) {
+            FeeRequest r;
+            r.key = {appNo, examRegNo};
+            r.total = 98500;
+            Instrument in;
+            in.row = 1;
+            in.type = "D";
+            in.number = number;
+            in.date = "2025-06-10";
+            in.bank = "SBI";
+            in.amount = 98500;
+            r.instruments.rows = {in};
+            return r;
+        };
+        auto retaker = TestDb::openExtra();
+        auto cashier = TestDb::openExtra();
+        // Were the letter to hold his rows, the ADMIN would wait on them with the receipt
+        // counter locked, longer than the other counter waits for the counter.
+        retaker->execute("set session innodb_lock_wait_timeout = 5");
+        cashier->execute("set session innodb_lock_wait_timeout = 1");
+
+        FeeOutcome retaken, drawn;
+        QString retakeError, drawError;
+        int printingWhileTheyRan = -1;
+        QVariant stampWhilePrinting = "not read";
+        m_office->whilePrinting = [&] {
+            printingWhileTheyRan = m_office->printJobs.size();
+            stampWhilePrinting = value("select fadmorddate from seatallot where fappno = '123'");
+            const QString clerk = Run().LoginUser;
+            Run().LoginUser = "ADMIN";
+            std::atomic<bool> adminDone = false;
+            std::thread admin([&] {
+                try {
+                    SubmitFee(*retaker, request("123", "4567", "700001"), retaken);
+                } catch (const DbError &e) {
+                    retakeError = e.description();
+                }
+                adminDone = true;
+            });
+            // The ADMIN's step is done, or waits on a lock.
+            QElapsedTimer t;
+            t.start();
+            while (!adminDone && t.elapsed() < 1500 &&
+                   count("select count(*) from information_schema.innodb_trx where trx_state = 'LOCK WAIT'") == 0)
+                QTest::qSleep(20);
+            try {
+                SubmitFee(*cashier, request("124", "4568", "700002"), drawn);
+            } catch (const DbError &e) {
+                drawError = e.description();
+            }
+            admin.join();
+            Run().LoginUser = clerk;
+        };
+        auto docs = letter();
+        m_office->whilePrinting = {};
+
+        QCOMPARE(printingWhileTheyRan, 1);   // the letter was on its way to the printer
+        QVERIFY(!stampWhilePrinting.isValid());
+        QVERIFY2(retakeError.isEmpty(), qPrintable(retakeError));
+        QVERIFY2(drawError.isEmpty(), qPrintable(drawError));
+        QCOMPARE(int(retaken.kind), int(FeeOutcome::Kind::Paid));
+        QVERIFY(retaken.retaking);
+        QCOMPARE(int(drawn.kind), int(FeeOutcome::Kind::Paid));
+        QCOMPARE(value("select frecno from seatallot where fappno = '123'").toString(), retaken.receiptNumber);
+        QCOMPARE(value("select frecno from seatallot where fappno = '124'").toString(), drawn.receiptNumber);
+
+        QVERIFY2(m_rec->boxes.isEmpty(), qPrintable(m_rec->texts().join('|')));
+        QCOMPARE(labels(docs[0].document), QStringList({"Candidate Copy", "University Copy"}));
+        QCOMPARE(stampOf().user.toString(), QString("CLERK1"));
     }
 
     // The link goes before the claim, at the stamp after the print, or at its COMMIT (which
@@ -371,7 +574,7 @@ private slots:
     void lostLink_data()
     {
         QTest::addColumn<QString>("where");
-        QTest::newRow("before the claim") << "for update";
+        QTest::newRow("before the claim") << "get_lock";
         QTest::newRow("at the stamp") << "update seatallot set fadmorddate";
         QTest::newRow("at the commit, landed") << "after commit";
     }
@@ -387,8 +590,10 @@ private slots:
         } else {
             TestDb::cutLinkBefore(where);
         }
+        const QString link = Db().query("select connection_id()").text(0);
         auto docs = letter();
         QVERIFY2(m_rec->boxes.isEmpty(), qPrintable(m_rec->texts().join('|')));
+        QVERIFY(Db().query("select connection_id()").text(0) != link);   // the link did go
         QCOMPARE(m_office->printJobs.size(), 1);
         QCOMPARE(labels(docs[0].document), QStringList({"Candidate Copy", "University Copy"}));
         const Stamp stamp = stampOf();

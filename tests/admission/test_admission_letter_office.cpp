@@ -1,8 +1,11 @@
-// The admission letter as the word processor meets it (headless LibreOffice on a profile
-// of its own): the saved letter opens only with its password and is read-only without
-// the password to modify; both copies fit on the one printed page.
+// The admission documents as the word processor meets them (headless LibreOffice on a
+// profile of its own): the saved letter opens only with its password and is read-only
+// without the password to modify; both copies fit on the one printed page; two seats
+// give two letters in the saved file, a page each; the reprinted acknowledgement's
+// headings stand whole.
 #include "AdmissionFixture.h"
 #include "admission/ProvisionalAdmissionLetter.h"
+#include "documents/VerificationAcknowledgement.h"
 #include "platform/document/RecordingOffice.h"
 #include "support/DocumentFixture.h"
 #include "support/OfficeCheck.h"
@@ -27,12 +30,29 @@ private slots:
         m_folders = std::make_unique<DocumentFixture::Folders>();
         openFreshDatabase(m_folders->photoBase());
         DocumentFixture::installOffice(true);
-        addCandidate({});
     }
+    void init() { resetCandidates(); }
     void cleanupTestCase() { wp::Office::install(nullptr); }
+
+    // The saved file as the word processor prints it: a PDF and its text, laid out.
+    QString savedText(const QString &saved, const QString &pdf, int pages)
+    {
+        QByteArray out;
+        const QJsonObject r = OfficeCheck::odtCheck(m_scratch.filePath("profile"), saved, DocumentOpenPassword,
+                                                    DocumentModifyPassword, pdf, &out);
+        if (!r.value("pdf").toBool()) {
+            qWarning("%s", out.constData());
+            return {};
+        }
+        const int shown = OfficeCheck::pdfPages(pdf);
+        if (shown != pages)
+            qWarning("%d pages, not %d", shown, pages);
+        return shown == pages ? OfficeCheck::pdfText(pdf) : QString();
+    }
 
     void savedLetterIsProtectedAndHoldsBothCopiesOnOnePage()
     {
+        addCandidate({});
         auto recorder = MessageRecorder::install();
         ProvisionalAdmissionLetter letter;
         auto docs = letter.generate("print", {"123", "4567"});
@@ -58,6 +78,57 @@ private slots:
                                      "For Admission Committee", "Candidate Signature"})
             QVERIFY2(text.contains(piece), qPrintable(QString(piece) + " missing from:\n" + text));
         QVERIFY(text.indexOf("Candidate Copy") < text.indexOf("University Copy"));
+    }
+
+    // Two live paid seats: the saved file holds both letters, one a page, each page
+    // with its two copies and its own program.
+    void twoSeatsGiveALetterAPage()
+    {
+        Candidate earlier;
+        earlier.counsellingType = "R0";
+        earlier.program = "ECE";
+        earlier.frecno = "00011";
+        addCandidate(earlier);
+        addRow(Candidate{});
+        auto recorder = MessageRecorder::install();
+        ProvisionalAdmissionLetter letter;
+        auto docs = letter.generate("print", {"123", "4567"});
+        QVERIFY2(recorder->boxes.isEmpty(), qPrintable(recorder->texts().join('|')));
+        QCOMPARE(docs.size(), size_t(2));
+
+        const QString text = savedText(docs[1].savedFile, m_scratch.filePath("two.pdf"), 2);
+        QVERIFY(!text.isEmpty());
+        const QStringList pages = text.split('\f');
+        for (int p = 0; p < 2; ++p) {
+            const QString page = pages.value(p).simplified();
+            QCOMPARE(page.count("Candidate Copy"), 1);
+            QCOMPARE(page.count("University Copy"), 1);
+            QVERIFY2(page.contains(p == 0 ? "Program in Electronics" : "Program in Computer Science"),
+                     qPrintable(page));
+        }
+    }
+
+    // The reprinted acknowledgement's checklist: its narrow "Received?" column keeps the
+    // heading on one line.
+    void acknowledgementHeadingsStayWhole()
+    {
+        addCandidate({});
+        addChecklistRow("C01", "D", "original seen");
+        addChecklistRow("C03", "N", "");
+        auto recorder = MessageRecorder::install();
+        VerificationAcknowledgement ack(AcknowledgementUse::Reprint);
+        auto docs = ack.generate("print", {"123", "4567"});
+        QVERIFY2(recorder->boxes.isEmpty(), qPrintable(recorder->texts().join('|')));
+        QCOMPARE(docs.size(), size_t(1));
+
+        const QString text = savedText(docs[0].savedFile, m_scratch.filePath("ver.pdf"), 1);
+        QVERIFY(!text.isEmpty());
+        const QStringList lines = text.split('\n');
+        const auto heading = std::find_if(lines.begin(), lines.end(),
+                                          [](const QString &l) { return l.contains("Documents"); });
+        QVERIFY2(heading != lines.end(), qPrintable(text));
+        for (const QString word : {"Received?", "Remarks"})
+            QVERIFY2(heading->contains(word), qPrintable(*heading));
     }
 };
 

@@ -103,6 +103,24 @@ private slots:
         QVERIFY(DocumentFixture::savedEntry(file, "META-INF/manifest.xml").contains("encryption-data"));
     }
 
+    // A document of the master without a description: the reprint comes after the
+    // letter has printed, so it prints the row with an empty description and goes on.
+    void documentWithoutADescriptionPrintsEmpty()
+    {
+        addCandidate({});
+        Db().execute("insert into masdoc (fdoccode, fdocdesc, forder) values ('C04', NULL, 4)");
+        addChecklistRow("C04", "D", "seen");
+        auto docs = reprint();
+        QVERIFY2(m_rec->boxes.isEmpty(), qPrintable(m_rec->texts().join('|')));
+        QCOMPARE(docs.size(), size_t(1));
+        const wp::Table &t = *docs[0].document.tables(Story::Body)[0];
+        QCOMPARE(t.rowCount(), 2);
+        QCOMPARE(t.cellText(1, 0) + "|" + t.cellText(1, 1) + "|" + t.cellText(1, 2) + "|" + t.cellText(1, 3),
+                 QString("1||Yes|seen"));
+        QCOMPARE(m_office->printJobs.size(), 1);
+        QVERIFY(QFileInfo::exists(m_folders->programDir() + "/Document/VER-4567-123.odt"));
+    }
+
     // The later reads and the file name follow the stored ids, not the key as passed.
     void storedIdsNameTheFile()
     {

@@ -221,13 +221,14 @@ private slots:
         QCOMPARE(count("select count(*) from seatallot where fallotdate is not null"), 0);
     }
 
-    // In the main window's work area the desk has its designed size, every seat heading
-    // is read whole, and the open panel, buttons included, lies inside the window even
-    // when the window is lower than designed.
+    // In the main window's work area (a 1600 x 1000 screen) the desk has its designed
+    // size, every heading of the seat grid is read whole (GMG told from GMH), and the
+    // open panel, buttons included, lies inside the window even when the window is lower
+    // than designed.
     void headingsAndPanelFitTheDesk()
     {
         QMdiArea area;
-        area.resize(1280, 900);
+        area.resize(1600, 960);
         auto *desk = new FrmSeatAllot;
         QMdiSubWindow *sub = area.addSubWindow(desk);
         sub->adjustSize();
@@ -239,14 +240,11 @@ private slots:
         addSeat("CSE", "E001", "GM", "W", 1);   // a wide heading: GMW
         releaseToGrid(*desk, m_mine);
         FlexGrid *g = desk->MSF;
-        QVERIFY(g->cols() > SeatGrid::FirstSeatCol);
-        for (int c = SeatGrid::FirstSeatCol; c < g->cols(); ++c) {
-            const QString h = g->textMatrix(0, c);
-            const QVariant set = g->item(0, c)->data(Qt::FontRole);
-            const QFont shown = set.isValid() ? set.value<QFont>() : g->font();
-            const int room = g->columnWidth(c) - 2 * SeatGrid::HeadingMargin(g);
-            QVERIFY2(QFontMetrics(shown).horizontalAdvance(h) <= room, qPrintable(h));
-        }
+        QStringList headings;
+        for (int c = 0; c < g->cols(); ++c)
+            headings << g->textMatrix(0, c);
+        QCOMPARE(headings, QStringList({"Code", "College name", "GMG", "GMH", "GMW", "SCG"}));
+        QCOMPARE(cutHeadings(g), QStringList());
         desk->gridDoubleClicked(2, 2);
         QVERIFY(desk->Frame3->isVisible());
         const QRect inside = desk->Frame3->parentWidget()->rect();

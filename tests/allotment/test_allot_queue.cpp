@@ -20,7 +20,7 @@ using namespace AllotFixture;
 
 namespace {
 
-const QString QueueRead = QStringLiteral("order by s.frank limit 1) order by a.fregcode limit 1");
+const QString QueueRead = QueueHeadStatement("BTECH", "R1").sql;
 
 QString waitTag(const Candidate &c)
 {

@@ -112,6 +112,7 @@ private slots:
         }
         QVERIFY2(m_rec->boxes.isEmpty(), qPrintable(m_rec->texts().join('|')));
         QCOMPARE(shape(w->MSF), expected);
+        QCOMPARE(cutHeadings(w->MSF), QStringList());   // every heading read whole
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w->MSF));
     }
 
@@ -167,6 +168,15 @@ private slots:
         QCOMPARE(w->text5->text(), QString("E0"));
         QTest::keyClick(w->text5, Qt::Key_Up);
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w->cmb[2]));
+        // Enter from the college box reaches Search, and Enter there searches.
+        w->text5->setText("E002");
+        QTest::keyClick(w->cmb[2], Qt::Key_Return);
+        QTest::keyClick(w->text5, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w->cmd0));
+        QTest::keyClick(w->cmd0, Qt::Key_Return);
+        QCOMPARE(shape(w->MSF).mid(shape(w->MSF).indexOf("|")), (QStringList{"|", "E002"}));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w->MSF));
+        w->cmb[2]->setFocus();
         QTest::keyClick(w->cmb[2], Qt::Key_Escape);
         QVERIFY(!w->isVisible());
     }

@@ -7,12 +7,14 @@
 #include "cancellation/FrmCancel.h"
 #include "common/RunValues.h"
 #include "platform/document/RecordingOffice.h"
+#include "support/NarrowColumn.h"
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <optional>
 
 using namespace CancelFixture;
 
@@ -124,6 +126,42 @@ private slots:
         // An empty reason is stored as an empty text.
         QCOMPARE(value("select fcancelremarks from seatallot").toString(), QString(""));
         QVERIFY(!value("select fcancelremarks from seatallot").isNull());
+    }
+
+    // Remark columns differ between installations: the reason box takes what the
+    // column holds here, typed or pasted, and Update stores it whole.
+    void aLongReasonStopsAtTheColumnWidth_data()
+    {
+        QTest::addColumn<int>("width");   // 0: the reference schema's
+        QTest::addColumn<bool>("paste");
+        QTest::addColumn<int>("stored");
+        QTest::newRow("255 wide, typed") << 255 << false << 255;
+        QTest::newRow("255 wide, pasted") << 255 << true << 255;
+        QTest::newRow("reference width") << 0 << false << 300;
+    }
+    void aLongReasonStopsAtTheColumnWidth()
+    {
+        QFETCH(int, width);
+        QFETCH(bool, paste);
+        QFETCH(int, stored);
+        std::optional<NarrowColumn> narrow;
+        if (width)
+            narrow.emplace("seatallot", "fcancelremarks", width);
+        addCandidate(Candidate());
+        auto desk = openDesk();
+        lookUp(*desk, "10001");
+        QString reason;
+        for (int i = 0; i < 300; ++i)
+            reason += QChar('a' + i % 26);
+        desk->text5->setFocus();
+        if (paste)
+            desk->text5->insertPlainText(reason);
+        else
+            QTest::keyClicks(desk->text5, reason);
+        QCOMPARE(desk->text5->toPlainText(), reason.left(stored));
+        updateWith(*desk);
+        QCOMPARE(m_rec->texts(), QStringList({CancelText::ConfirmSurrender, CancelText::AskForm}));
+        QCOMPARE(value("select fcancelremarks from seatallot").toString(), reason.left(stored));
     }
 
     void noToTheQuestionWritesNothing()

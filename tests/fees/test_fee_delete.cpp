@@ -1,6 +1,6 @@
 // ADMIN's receipt deletion: one transaction that takes the receipt off the row the
-// desk works on, clears the paid flag and the instruments, keeps the counter, and
-// says what it did.
+// desk works on, clears the paid flag and the instruments and keeps the counter. It
+// says nothing: a deletion empties the desk, no receipt leaves it as it stands.
 #include "FeeFixture.h"
 #include "fees/FeeText.h"
 #include "common/DbError.h"
@@ -58,13 +58,13 @@ private slots:
         DbConnection::setAfterCommitHook({});
     }
 
-    void deletesAndSaysSo()
+    void deletesQuietly()
     {
         Desk d;
         paidCandidate(d);
         d.msgs->answerNext(Msg::Answer::Yes);
         d.w->cmd[3]->click();
-        QCOMPARE(d.msgs->texts(), (QStringList{FeeText::AskDelete, FeeText::ReceiptDeleted("00003")}));
+        QCOMPARE(d.msgs->texts(), QStringList{FeeText::AskDelete});
         QCOMPARE(d.msgs->boxes[0].icon, Msg::Icon::Question);
         QCOMPARE(d.msgs->boxes[0].defaultAnswer, Msg::Answer::No);
         QVERIFY(receiptGone());
@@ -104,7 +104,7 @@ private slots:
         d.find(c.appNo, c.examRegNo);
         d.msgs->answerNext(Msg::Answer::Yes);
         d.w->cmd[3]->click();
-        QCOMPARE(d.msgs->texts(), (QStringList{FeeText::AskDelete, FeeText::NoReceiptToDelete}));
+        QCOMPARE(d.msgs->texts(), QStringList{FeeText::AskDelete});
         QCOMPARE(count("select count(*) from studfee"), 1);   // registration's instruments stay
         QCOMPARE(d.w->text[2]->text(), QString("ASHA"));
     }
@@ -129,7 +129,8 @@ private slots:
         d.msgs->clear();
         d.msgs->answerNext(Msg::Answer::Yes);
         d.w->cmd[3]->click();
-        QCOMPARE(d.msgs->lastText(), FeeText::ReceiptDeleted("00005"));
+        QCOMPARE(d.msgs->texts(), QStringList{FeeText::AskDelete});
+        QCOMPARE(d.w->text[0]->text(), QString());
         QCOMPARE(rowValue(m_row, "frecno"), QString());
         QCOMPARE(rowValue(earlierRow, "frecno"), QString("00002"));
     }
@@ -150,7 +151,8 @@ private slots:
         d.w->cmd[3]->click();
         DbConnection::setStatementHook({});
         QVERIFY(fired);
-        QCOMPARE(d.msgs->lastText(), FeeText::NoReceiptToDelete);
+        QCOMPARE(d.msgs->texts(), QStringList{FeeText::AskDelete});
+        QCOMPARE(d.w->text[2]->text(), QString("ASHA"));   // taken as no receipt: the desk stays
         // Nothing of this counter's step stays.
         QCOMPARE(value("select ffeepaid from student").toString(), QString("T"));
         QCOMPARE(count("select count(*) from studfee"), 1);
@@ -169,8 +171,9 @@ private slots:
         d.w->cmd[3]->click();
         DbConnection::setAfterCommitHook({});
         QCOMPARE(commits, 1);
-        QCOMPARE(d.msgs->texts(), (QStringList{FeeText::AskDelete, FeeText::ReceiptDeleted("00003")}));
+        QCOMPARE(d.msgs->texts(), QStringList{FeeText::AskDelete});
         QVERIFY(receiptGone());
+        QCOMPARE(d.w->text[0]->text(), QString());
     }
 };
 

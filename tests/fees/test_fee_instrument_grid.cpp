@@ -5,8 +5,11 @@
 #include "fees/FeeText.h"
 #include "common/RunValues.h"
 #include "platform/grid/SpreadGrid.h"
+#include "support/NarrowColumn.h"
 #include <QLineEdit>
 #include <QPushButton>
+#include <QHeaderView>
+#include <QStyle>
 #include <QtTest>
 
 using namespace FeeFixture;
@@ -37,10 +40,24 @@ private slots:
         QCOMPARE(g->maxCols(), 5);
         const QStringList headers{"Instr. Type", "Instr. No.", "Instr. Date", "Bank Name", "Amount"};
         const QList<double> widths{5.37, 13.5, 14.87, 51.75, 14.37};
+        double designed = 0, shown = 0;
         for (int c = 1; c <= 5; ++c) {
             QCOMPARE(g->columnHeader(c), headers[c - 1]);
-            QCOMPARE(g->colWidth(c), widths[c - 1]);
+            designed += widths[c - 1];
+            shown += g->colWidth(c);
+            if (c != 1 && c != 4)
+                QCOMPARE(g->colWidth(c), widths[c - 1]);
         }
+        // Every heading is read whole on its section ("Instr. Type", not "str. Ty"): the
+        // type column is widened to it, the bank column giving up as much.
+        const QHeaderView *header = g->horizontalHeader();
+        const QFontMetricsF fm(header->font());
+        const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+        for (int c = 1; c <= 5; ++c)
+            QVERIFY2(fm.horizontalAdvance(headers[c - 1]) <= header->sectionSize(c - 1) - 2 * margin,
+                     qPrintable(headers[c - 1]));
+        QVERIFY(g->colWidth(1) > widths[0]);
+        QCOMPARE(qRound(shown * 100), qRound(designed * 100));
         QCOMPARE(qRound(g->rowHeight(0)), 27);   // the grid keeps whole points
         QCOMPARE(g->maxRows(), 1);
     }
@@ -143,6 +160,63 @@ private slots:
         QCOMPARE(d.w->spread->text(4, 2), QString("SBI"));          // empty bank filled
     }
 
+    void typedDateCheckedAsTheCellIsLeft_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<QString>("message");
+        const QString invalid = InstrumentGrid::InvalidDateMessage;
+        QTest::newRow("no such day") << "" << "31022026" << "" << invalid;
+        QTest::newRow("no such day over a date") << "01/05/2025" << "31022026" << "01/05/2025" << invalid;
+        QTest::newRow("before 1990") << "" << "31121989" << "" << invalid;
+        QTest::newRow("a real day") << "" << "28022026" << "28/02/2026" << "";
+    }
+    void typedDateCheckedAsTheCellIsLeft()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, typed);
+        QFETCH(QString, after);
+        QFETCH(QString, message);
+        Desk d;
+        openOnCandidate(d);
+        d.w->spread->setText(3, 1, before);
+        d.typeCell(3, 1, typed);
+        QCOMPARE(d.msgs->texts(), message.isEmpty() ? QStringList{} : QStringList{message});
+        QCOMPARE(d.w->spread->text(3, 1), after);
+        // Refused: the cursor stays on the date.
+        QCOMPARE(d.w->spread->activeCol(), message.isEmpty() ? 4 : 3);
+        QCOMPARE(d.w->spread->activeRow(), 1);
+    }
+
+    // An installation's columns may be narrower than the reference schema's: typing
+    // stops at what the instrument's column (and, for a bank added as code-name, the
+    // bank list's name) holds there.
+    void typingStopsAtTheColumnWidth_data()
+    {
+        QTest::addColumn<QString>("column");   // table.column
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("cell");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("instrument number") << "studfee.fddno" << 4 << 2 << "123456" << "1234";
+        QTest::newRow("bank") << "studfee.fddbank" << 40 << 4 << QString(45, 'B') << QString(40, 'B');
+        QTest::newRow("bank list name") << "masbank.fbankname" << 30 << 4 << QString(45, 'B') << QString(34, 'B');
+    }
+    void typingStopsAtTheColumnWidth()
+    {
+        QFETCH(QString, column);
+        QFETCH(int, width);
+        QFETCH(int, cell);
+        QFETCH(QString, typed);
+        QFETCH(QString, kept);
+        const NarrowColumn narrow(column.section('.', 0, 0), column.section('.', 1), width);
+        Desk d;
+        openOnCandidate(d);
+        d.typeCell(cell, 1, typed, Qt::Key_Tab);
+        QCOMPARE(d.w->spread->text(cell, 1), kept);
+    }
+
     void rowsToStore_data()
     {
         QTest::addColumn<QStringList>("rows");
@@ -158,7 +232,7 @@ private slots:
             << QStringList{"D|111111|01/05/2025|SBI|600", "||||400"} << 0 << InstrumentGrid::IncompleteRowMessage(2) << 2;
         QTest::newRow("no date") << QStringList{"D|111111||SBI|600"} << 0 << InstrumentGrid::MandatoryMessage << 1;
         QTest::newRow("negative amount") << QStringList{"D|111111|01/05/2025|SBI|-600"} << 0
-                                         << InstrumentGrid::MandatoryMessage << 1;
+                                         << InstrumentGrid::AmountMessage << 1;
         QTest::newRow("number twice") << QStringList{"D|111111|01/05/2025|SBI|600", "D|111111|01/05/2025|SBI|400"}
                                       << 0 << InstrumentGrid::DuplicateMessage << 2;
         QTest::newRow("empty grid") << QStringList{} << 0 << InstrumentGrid::MandatoryMessage << 1;

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -71,6 +72,58 @@ private slots:
                                     QString("Receiver's Signature with seal"),
                                     QString("Payment Details - Date : 07/06/2025 03:04:03 PM, User : COUNSEL1")})
             QVERIFY2(text.contains(line), qPrintable(line + " missing from:\n" + text));
+    }
+
+    // Amounts and headings never break inside themselves on paper: each stands whole on
+    // one line of the PDF's text, laid out as printed. Amounts kept with paise (a
+    // decimal column) are the widest an installation holds.
+    void amountsAndHeadingsStayWhole_data()
+    {
+        QTest::addColumn<QString>("columnType");
+        QTest::addColumn<QList<int>>("amounts");
+        QTest::addColumn<QStringList>("printed");
+        QTest::newRow("rupees and paise") << "decimal(12,2)" << QList<int>{40000, 35000}
+                                          << QStringList{"40000.00", "35000.00", "75000.00"};
+        QTest::newRow("whole rupees") << "int" << QList<int>{650000, 600000}
+                                      << QStringList{"650000", "600000", "1250000"};
+    }
+    void amountsAndHeadingsStayWhole()
+    {
+        QFETCH(QString, columnType);
+        QFETCH(QList<int>, amounts);
+        QFETCH(QStringList, printed);
+        resetData();
+        Db().execute("alter table studfee modify famount " + columnType + " null");
+        Db().execute("alter table seatallot modify frecamount " + columnType + " null");
+        Candidate c;
+        c.appNo = "10002";
+        c.examRegNo = "20002";
+        Row r;
+        r.frecno = "00014";
+        r.frecdate = "2025-06-07 15:04:03";
+        r.frecamount = amounts[0] + amounts[1];
+        addAllotted(c, r);
+        addInstrument(c, "D", "445566", "2025-06-01", "STATE BANK OF INDIA", amounts[0]);
+        addInstrument(c, "Q", "778899", "2025-06-02", "CANARA BANK", amounts[1]);
+        FeeReceipt receipt;
+        auto docs = receipt.generate("print", {"10002", "20002"});
+        Db().execute("alter table studfee modify famount int null");
+        Db().execute("alter table seatallot modify frecamount int null");
+        QCOMPARE(docs.size(), size_t(1));
+
+        const QString pdf = m_dir.filePath("amounts.pdf");
+        QByteArray out;
+        const QJsonObject check = OfficeCheck::odtCheck(m_dir.filePath("profile"), docs[0].savedFile,
+                                                        DocumentOpenPassword, DocumentModifyPassword, pdf, &out);
+        QVERIFY2(check.value("pdf").toBool(), out.constData());
+        const QString text = OfficeCheck::pdfText(pdf);
+        for (const QString &amount : printed)
+            QVERIFY2(text.contains(amount), qPrintable(amount + " is not whole in:\n" + text));
+        const QStringList lines = text.split('\n');
+        const auto heading = std::find_if(lines.begin(), lines.end(),
+                                          [](const QString &l) { return l.contains("Sl. No."); });
+        QVERIFY2(heading != lines.end(), qPrintable(text));
+        QVERIFY2(heading->contains(QRegularExpression("\\bAmount\\b")), qPrintable(*heading));
     }
 };
 

@@ -301,6 +301,32 @@ private slots:
         QCOMPARE(rec->boxes[0].title, QString("Message"));
     }
 
+    // Save clicked straight from the Section box writes what the window shows.
+    void saveFromTheSectionBoxWritesWhatIsShown()
+    {
+        FrmUsers w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        w.text0->setText("CLERK");
+        w.text6->setFocus();
+        w.tvwoptions->setFocus();
+        node(w.tvwoptions, "N43")->setCheckState(0, Qt::Checked);
+        w.text6->setFocus();
+        w.text6->setText("NEWSEC");
+        w.cmd0->setFocus(Qt::MouseFocusReason);
+        w.cmd0->click();
+        QVERIFY2(rec->boxes.isEmpty(), qPrintable(rec->texts().join('|')));
+        QCOMPARE(value("select fsection from masuser where fusername = 'CLERK'").toString(), QString("NEWSEC"));
+        QCOMPARE(value("select fpermission from masuser where fusername = 'CLERK'").toString(),
+                 QString("N2*N21*N4*N43*"));
+        // The next user starts afresh: leaving the Section box loads him.
+        QCOMPARE(w.tvwoptions->topLevelItemCount(), 0);
+        w.text0->setText("CLERK");
+        w.text6->setFocus();
+        w.tvwoptions->setFocus();
+        QCOMPARE(w.text6->text(), QString("NEWSEC"));
+    }
+
     void leavingTheSectionBoxLoadsTheUser()
     {
         FrmUsers w;
@@ -316,12 +342,22 @@ private slots:
         w.tvwoptions->setFocus();
         QCOMPARE(w.text6->text(), QString("COUNTER"));
         QCOMPARE(ticked(w.tvwoptions), (QStringList{"N2", "N21"}));
-        // Backwards with something in the box: loaded again, unsaved ticks dropped.
+        // The user on screen is not loaded again: what the operator set stays.
         node(w.tvwoptions, "N43")->setCheckState(0, Qt::Checked);
         w.text6->setFocus();
+        w.text6->setText("NEWSEC");
         QTest::keyClick(w.text6, Qt::Key_Up);
         QCOMPARE(QApplication::focusWidget(), w.cmb0);
-        QCOMPARE(ticked(w.tvwoptions), (QStringList{"N2", "N21"}));
+        w.text6->setFocus();
+        w.tvwoptions->setFocus();
+        QCOMPARE(w.text6->text(), QString("NEWSEC"));
+        QCOMPARE(ticked(w.tvwoptions), (QStringList{"N2", "N21", "N4", "N43"}));
+        // Another name in the User ID box: that user is loaded, also backwards.
+        w.text0->setText("ADMIN");
+        w.text6->setFocus();
+        QTest::keyClick(w.text6, Qt::Key_Up);
+        QCOMPARE(w.text6->text(), QString());
+        QCOMPARE(ticked(w.tvwoptions), QStringList{"N1"});
         // Enter moves text(0) -> list -> section -> tree.
         w.text0->setFocus();
         QTest::keyClick(w.text0, Qt::Key_Return);

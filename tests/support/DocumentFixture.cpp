@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QXmlStreamReader>
 #include <QtTest>
 
 namespace DocumentFixture {
@@ -88,6 +89,41 @@ QByteArray savedEntry(const QString &odt, const QString &name)
     if (!e)
         return {};
     return e->method == 8 ? wp::odf::rawInflate(e->stored) : e->stored;
+}
+
+QByteArray openedEntry(const QString &odt, const QString &name, const QString &password)
+{
+    QFile f(odt);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    const QList<ZipEntry> zip = readZip(f.readAll());
+    const ZipEntry *manifest = findEntry(zip, QStringLiteral("META-INF/manifest.xml"));
+    const ZipEntry *e = findEntry(zip, name);
+    if (!manifest || !e)
+        return {};
+    // The part's own vector and the package's salt, from its manifest entry.
+    QByteArray iv, salt;
+    bool inPart = false;
+    QXmlStreamReader r(manifest->method == 8 ? wp::odf::rawInflate(manifest->stored) : manifest->stored);
+    while (!r.atEnd()) {
+        if (r.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        const QXmlStreamAttributes a = r.attributes();
+        if (r.qualifiedName() == QLatin1String("manifest:file-entry"))
+            inPart = a.value(QLatin1String("manifest:full-path")) == name;
+        else if (inPart && r.qualifiedName() == QLatin1String("manifest:algorithm"))
+            iv = QByteArray::fromBase64(a.value(QLatin1String("manifest:initialisation-vector")).toLatin1());
+        else if (inPart && r.qualifiedName() == QLatin1String("manifest:key-derivation"))
+            salt = QByteArray::fromBase64(a.value(QLatin1String("manifest:salt")).toLatin1());
+    }
+    if (iv.isEmpty() || salt.isEmpty())
+        return {};
+    try {
+        const QByteArray key = wp::odf::packageKey(password, salt);
+        return wp::odf::rawInflate(wp::odf::aes256CbcDecrypt(key, iv, e->stored));
+    } catch (const std::exception &) {
+        return {};
+    }
 }
 
 } // namespace DocumentFixture

@@ -1,10 +1,13 @@
 // The verification desk's own keyboard rules: no Enter or up-arrow moves in its boxes,
-// Esc from its text boxes and buttons only, capitals except in the e-mail boxes, the
+// Esc from its text boxes and buttons only, capitals except in the e-mail boxes, typing
+// no longer than the columns hold, the
 // checklist's Enter on its last row, and which focus moves run the lookup.
 #include "VerifyFixture.h"
+#include "common/RunValues.h"
 #include "platform/grid/MaskedDateEdit.h"
 #include "platform/grid/SpreadGrid.h"
 #include "verification/FrmVerify.h"
+#include "support/NarrowColumn.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -109,6 +112,39 @@ private slots:
         desk->text[box]->setFocus();
         QTest::keyClicks(desk->text[box], typed);
         QCOMPARE(desk->text[box]->text(), shown);
+    }
+
+    // An installation's columns may be narrower than the reference schema's: typing
+    // into a correction box or a remark cell stops at what its column holds there.
+    void typingStopsAtTheColumnWidth_data()
+    {
+        QTest::addColumn<int>("box");         // 0: the checklist's remarks column
+        QTest::addColumn<QString>("column");  // table.column
+        QTest::addColumn<int>("width");
+        QTest::newRow("name") << 2 << "student.fname" << 30;
+        QTest::newRow("father") << 4 << "student.ffatname" << 30;
+        QTest::newRow("father's e-mail") << 5 << "student.femail" << 25;
+        QTest::newRow("father's mobile") << 6 << "student.fmobile" << 8;
+        QTest::newRow("student's e-mail") << 7 << "student.femails" << 25;
+        QTest::newRow("student's mobile") << 9 << "student.fmobiles" << 8;
+        QTest::newRow("remarks") << 0 << "studdoc.fdocremarks" << 20;
+    }
+    void typingStopsAtTheColumnWidth()
+    {
+        QFETCH(int, box);
+        QFETCH(QString, column);
+        QFETCH(int, width);
+        const QString table = column.section('.', 0, 0), name = column.section('.', 1);
+        Db().execute(QString("update %1 set %2 = null").arg(table, name));   // nothing wider stored
+        const NarrowColumn narrow(table, name, width);
+        auto desk = openDesk();
+        if (box == 0) {
+            QCOMPARE(desk->spread->columnType(4).maxLength, width);
+            return;
+        }
+        desk->text[box]->setFocus();
+        QTest::keyClicks(desk->text[box], QString(width + 5, QChar('7')));
+        QCOMPARE(desk->text[box]->text(), QString(width, QChar('7')));
     }
 
     void typingAnApplicationNumberEmptiesTheId()

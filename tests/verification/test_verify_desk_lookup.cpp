@@ -14,6 +14,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QAbstractItemView>
+#include <QStyleOptionComboBox>
 #include <QtTest>
 
 using namespace VerifyFixture;
@@ -63,6 +65,28 @@ private slots:
         QCOMPARE(desk->cmb[0]->currentIndex(), -1);
         QVERIFY(m_rec->boxes.isEmpty());
         QCOMPARE(QApplication::focusWidget(), desk->text[0]);
+    }
+
+    // A long description is read whole in the category box, and a longer one in the
+    // list it drops down.
+    void longCategoryDescriptionsAreRead()
+    {
+        const QString longOne = "OTHER BACKWARD CLASSES - CREAMY";
+        const QString longer = "OTHER BACKWARD CLASSES - NON CREAMY LAYER OF THE STATE";
+        Db().execute("update mascategory set fdescpn = ? where fcategory = 'ST'", {longOne});
+        Db().execute("update mascategory set fdescpn = ? where fcategory = '2A'", {longer});
+        auto desk = openDesk();
+        desk->activated();
+        QComboBox *box = desk->cmb[0];
+        box->setCurrentIndex(2);
+        QCOMPARE(box->currentText().left(5), QString("ST - "));
+        QStyleOptionComboBox opt;
+        opt.initFrom(box);
+        opt.editable = box->isEditable();
+        const QRect field = box->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, box);
+        QVERIFY2(box->fontMetrics().horizontalAdvance("ST - " + longOne) <= field.width(),
+                 qPrintable(QString::number(field.width())));
+        QVERIFY(box->view()->minimumWidth() >= box->view()->fontMetrics().horizontalAdvance("2A - " + longer));
     }
 
     void activationWithoutCategoriesStops()

@@ -195,9 +195,11 @@ private slots:
         c.fverifyterm = "003";
         addCandidate(c);
         auto desk = deskReadyFor(c, tick);
+        QCOMPARE(desk->lbstatus->text(), QString("Verification already Completed"));
         desk->text[4]->setText("RAMESH K RAO");
         desk->submit();
         QCOMPARE(m_rec->texts(), QStringList{message});
+        QCOMPARE(desk->lbstatus->text(), QString());   // the emptied desk shows no stale status
         QCOMPARE(student("ffatname"), QString("RAMESH K RAO"));
         QCOMPARE(student("fverify"), QString("T"));   // an untick never clears it
         QCOMPARE(stamp("fverifydate"), QString("2025-06-05 10:00:00"));

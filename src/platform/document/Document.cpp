@@ -20,6 +20,71 @@ Document::Document()
         s.blocks << Block{};
 }
 
+namespace {
+
+// Tables are held by pointer: a copy gets tables of its own.
+QList<Block> ownCopy(const QList<Block> &blocks)
+{
+    QList<Block> out = blocks;
+    for (Block &b : out)
+        if (b.isTable())
+            b.table = std::make_shared<Table>(*b.table);
+    return out;
+}
+
+void shiftPictures(Paragraph &p, int offset)
+{
+    for (Run &r : p.runs)
+        if (r.kind == Run::Kind::Picture)
+            r.picture += offset;
+}
+
+} // namespace
+
+Document Document::copy() const
+{
+    Document d;
+    for (int s = 0; s < int(m_stories.size()); ++s) {
+        d.m_stories[s].blocks = ownCopy(m_stories[s].blocks);
+        d.m_stories[s].at = m_stories[s].at;
+    }
+    d.m_current = m_current;
+    d.m_pictures = m_pictures;
+    d.m_pageWidthPt = m_pageWidthPt;
+    d.m_pageHeightPt = m_pageHeightPt;
+    d.m_margins = m_margins;
+    d.m_pageCount = m_pageCount;
+    return d;
+}
+
+void Document::appendOnNewPage(const Document &other)
+{
+    StoryData &body = m_stories[int(Story::Body)];
+    body.blocks.last().paragraph.format.pageBreakAfter = true;   // the last block is a paragraph
+
+    const int offset = int(m_pictures.size());
+    for (Picture pic : other.m_pictures) {
+        if (pic.floating)
+            pic.page += m_pageCount;
+        m_pictures << pic;
+    }
+    QList<Block> added = ownCopy(other.m_stories[int(Story::Body)].blocks);
+    for (Block &b : added) {
+        if (!b.isTable()) {
+            shiftPictures(b.paragraph, offset);
+            continue;
+        }
+        for (int r = 0; r < b.table->rowCount(); ++r)
+            for (int c = 0; c < b.table->columnCount(); ++c)
+                for (Paragraph &p : b.table->cell(r, c).paragraphs)
+                    shiftPictures(p, offset);
+    }
+    body.blocks << added;
+    body.at = other.m_stories[int(Story::Body)].at;
+    body.at.block += int(body.blocks.size()) - int(added.size());
+    m_pageCount += other.m_pageCount;
+}
+
 void Document::pageSetupA4(double leftPt, double rightPt, double topPt, double bottomPt)
 {
     m_pageWidthPt = kA4WidthPt;
@@ -283,7 +348,7 @@ QList<PictureInfo> Document::pictures() const
             if (r.kind == Run::Kind::Picture) {
                 const Picture &pic = m_pictures.at(r.picture);
                 out << PictureInfo{st, pic.sourcePath, pic.floating, pic.widthPt, pic.heightPt,
-                                   pic.leftPt, pic.topPt};
+                                   pic.leftPt, pic.topPt, pic.page};
             }
     };
     for (Story st : {Story::Body, Story::Header, Story::Footer})

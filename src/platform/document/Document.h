@@ -46,6 +46,7 @@ struct PictureInfo {
     QString sourcePath;
     bool floating;
     double widthPt, heightPt, leftPt, topPt;
+    int page = 1;   // floating in the body: the page it stands on
 };
 
 class Document {
@@ -58,6 +59,18 @@ public:
     Document &operator=(const Document &) = delete;
     Document(Document &&) = default;
     Document &operator=(Document &&) = default;
+    // A copy of its own, tables included.
+    Document copy() const;
+
+    // ---- documents put together -------------------------------------------------
+    // The body of `other` follows this one's, starting on a new page; its pictures
+    // come along, and one floating in front of its text stands on the same page of
+    // its part as it did in `other`. Page setup, header and footer stay this one's.
+    // Each part is taken to fill the pages it was counted as (pageCount()): a
+    // candidate document is one page.
+    void appendOnNewPage(const Document &other);
+    // The pages of the parts put together: 1 for a document built alone.
+    int pageCount() const { return m_pageCount; }
 
     // ---- page ------------------------------------------------------------------
     // A4 portrait with these margins (PageSetup: paper size 7, orientation 0).
@@ -170,6 +183,7 @@ private:
     double m_pageWidthPt;
     double m_pageHeightPt;
     std::array<double, 4> m_margins; // left, right, top, bottom
+    int m_pageCount = 1;
 };
 
 } // namespace wp

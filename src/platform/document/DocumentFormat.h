@@ -35,8 +35,13 @@ struct ParagraphFormat {
     double lineSpacing = 1.0;
     double spaceBeforePt = 0.0;
     double spaceAfterPt = 0.0;
+    bool pageBreakAfter = false;   // what follows starts on a new page
     bool operator==(const ParagraphFormat &) const = default;
 };
+
+// The clear room a table cell keeps at its left and at its right (the word
+// processor's default table: 0.08 in).
+inline constexpr double kCellPaddingPt = 0.08 * 72.0;
 
 // Borders of one table cell, indexed by Side.
 using CellBorders = std::array<LineStyle, 4>;

@@ -20,6 +20,7 @@ struct Picture {
     bool floating = false; // in front of the text at a position on the page
     double leftPt = 0;     // floating only: from the page's left edge
     double topPt = 0;      // floating only: from the page's top edge
+    int page = 1;          // floating in the body: the page it stands on
 };
 
 // A piece of a paragraph: text in one format, or a picture (index into

@@ -1,6 +1,7 @@
 #include "platform/document/OdfDocumentXml.h"
 #include "platform/document/Document.h"
 #include "platform/document/OdfStyles.h"
+#include "platform/document/TableFit.h"
 #include <QCryptographicHash>
 #include <QHash>
 #include <QSet>
@@ -138,7 +139,7 @@ private:
         if (!pic.floating)
             anchor = QStringLiteral("text:anchor-type=\"as-char\"");
         else if (m_story == Story::Body)
-            anchor = QStringLiteral("text:anchor-type=\"page\" text:anchor-page-number=\"1\"");
+            anchor = QStringLiteral("text:anchor-type=\"page\" text:anchor-page-number=\"%1\"").arg(pic.page);
         else // a page header or footer has no page anchor; the position is still the page's
             anchor = QStringLiteral("text:anchor-type=\"paragraph\"");
         QString xml = QStringLiteral("<draw:frame draw:style-name=\"%1\" draw:name=\"Picture %2\" %3")
@@ -161,18 +162,11 @@ private:
 
     void table(const Table &t)
     {
-        // Columns wider together than the space between the margins are narrowed in
-        // proportion, so that the table stays on the paper.
-        QList<double> widths = t.columnWidths();
+        // The table stays on the paper, and no figure or heading breaks inside itself.
+        const QList<double> widths = fittedColumnWidths(t, m_doc.textWidthPt());
         double total = 0;
         for (double w : widths)
             total += w;
-        const double room = m_doc.textWidthPt();
-        if (total > room) {
-            for (double &w : widths)
-                w *= room / total;
-            total = room;
-        }
         const int n = ++m_counters.tables;
         out += QStringLiteral("<table:table table:name=\"Table%1\" table:style-name=\"%2\">")
                    .arg(n)

@@ -57,9 +57,10 @@ QString AutoStyles::paragraph(const ParagraphFormat &p, const CharFormat &mark, 
                         .arg(alignValue(p.align));
     if (p.align == Align::Justify) // the last line of a justified paragraph stays left
         props += QLatin1String(" fo:text-align-last=\"start\"");
-    props += QStringLiteral(" fo:line-height=\"%1%\" fo:margin-top=\"%2\" fo:margin-bottom=\"%3\"/>")
+    props += QStringLiteral(" fo:line-height=\"%1%\" fo:margin-top=\"%2\" fo:margin-bottom=\"%3\"%4/>")
                  .arg(qRound(p.lineSpacing * 100))
-                 .arg(points(p.spaceBeforePt), points(p.spaceAfterPt));
+                 .arg(points(p.spaceBeforePt), points(p.spaceAfterPt),
+                      p.pageBreakAfter ? QStringLiteral(" fo:break-after=\"page\"") : QString());
     return named(QStringLiteral("paragraph"), QStringLiteral("P"), props + textProperties(mark),
                  QStringLiteral(" style:parent-style-name=\"%1\"").arg(parent));
 }
@@ -94,12 +95,12 @@ QString AutoStyles::cell(VAlign v, const CellBorders &b)
     // Cell margins of the word processor's default table: 0.08 in left and right.
     return named(QStringLiteral("table-cell"), QStringLiteral("Ce"),
                  QStringLiteral("<style:table-cell-properties style:vertical-align=\"%1\""
-                                " fo:padding-left=\"0.08in\" fo:padding-right=\"0.08in\""
+                                " fo:padding-left=\"%6\" fo:padding-right=\"%6\""
                                 " fo:padding-top=\"0in\" fo:padding-bottom=\"0in\""
                                 " fo:border-top=\"%2\" fo:border-left=\"%3\""
                                 " fo:border-bottom=\"%4\" fo:border-right=\"%5\"/>")
                      .arg(va, border(Side::Top), border(Side::Left), border(Side::Bottom),
-                          border(Side::Right)));
+                          border(Side::Right), inches(kCellPaddingPt)));
 }
 
 QString AutoStyles::graphic(bool floating)

@@ -105,6 +105,7 @@ void SpreadDelegate::setModelData(QWidget *editor, QAbstractItemModel *model,
         if (!d.isValid() || (col.minDate.isValid() && d < col.minDate)
             || (col.maxDate.isValid() && d > col.maxDate)) {
             QApplication::beep();
+            emit m_grid->EntryRefused(index.column() + 1, index.row() + 1, shown);
             return;   // refused: the cell keeps what it held
         }
         value = d.toString(col.dateFormat);
@@ -118,6 +119,7 @@ void SpreadDelegate::setModelData(QWidget *editor, QAbstractItemModel *model,
         qint64 n = 0;
         if (!CellIntegerValidator(col.minValue, col.maxValue, nullptr).accepts(value, &n)) {
             QApplication::beep();
+            emit m_grid->EntryRefused(index.column() + 1, index.row() + 1, value);
             return;
         }
         value = QString::number(n);

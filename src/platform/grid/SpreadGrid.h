@@ -105,6 +105,10 @@ signals:
     // The user is about to move the active cell from (col, row) to (newCol, newRow).
     // The text being typed is already in the cell. Setting cancel keeps the cell.
     void LeaveCell(int col, int row, int newCol, int newRow, bool &cancel);
+    // The cell's type refused what was typed (a date that is no date or out of range, a
+    // number out of range); the cell keeps what it held. Raised before the LeaveCell of
+    // the move that ended the typing.
+    void EntryRefused(int col, int row, const QString &typed);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

@@ -276,6 +276,38 @@ private slots:
         QCOMPARE(doc.currentTable(), nullptr);
         QCOMPARE(doc.lines(Story::Body).last(), QString("after"));
     }
+
+    // Documents put together: the second follows from a new page with its own pictures,
+    // the floating one on the second page; the parts keep tables of their own.
+    void aDocumentAppendedOnANewPage()
+    {
+        auto part = [this](const QString &text) {
+            Document d;
+            Table &t = d.addTable(1, 1);
+            d.addPicture(m_jpg, 20, 10);
+            d.typeText(text);
+            d.leaveTable();
+            d.addFloatingPicture(m_jpg, 60, 65, 468, 57.6);
+            t.setColumnWidth(0, 300);
+            return d;
+        };
+        const Document first = part("first");
+        const Document second = part("second");
+        Document both = first.copy();
+        both.appendOnNewPage(second);
+        QCOMPARE(both.pageCount(), 2);
+        QCOMPARE(both.text(Story::Body), QString("first\n\nsecond\n"));
+        QVERIFY(both.blocks(Story::Body)[1].paragraph.format.pageBreakAfter);
+        QVERIFY(!first.blocks(Story::Body)[1].paragraph.format.pageBreakAfter);
+        QStringList placed;
+        for (const PictureInfo &p : both.pictures())
+            placed << QString("%1 page %2").arg(p.floating ? "floating" : "inline").arg(p.page);
+        QCOMPARE(placed, QStringList({"inline page 1", "floating page 1", "inline page 1", "floating page 2"}));
+        QCOMPARE(both.pictureData().size(), 4);
+
+        const_cast<Table *>(both.tables(Story::Body)[0])->setColumnWidth(0, 100);
+        QCOMPARE(first.tables(Story::Body)[0]->columnWidth(0), 300.0);
+    }
 };
 
 QTEST_MAIN(TestDocumentModel)

@@ -6,6 +6,7 @@
 #include "platform/document/OdfCrypto.h"
 #include "platform/document/OdtWriter.h"
 #include "platform/document/RandomSource.h"
+#include "platform/document/TableFit.h"
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -207,6 +208,69 @@ private slots:
                                               "style:table-column-properties").value("style:column-width");
             QCOMPARE(w.chopped(2).toDouble(), written[c]);
         }
+    }
+
+    // A column too narrow for its longest word (a figure, a heading) is widened to it
+    // within the table's width, the other columns giving way in proportion; when the
+    // words need more than the page the columns share it by what they need.
+    void noWordBreaksInsideItself_data()
+    {
+        QTest::addColumn<QList<double>>("inches");
+        QTest::addColumn<QStringList>("words");     // one cell a column, bold
+        QTest::addColumn<double>("tableInches");
+        // text width between 0.8 in margins: 6.6677 in
+        QTest::newRow("a figure wider than its share")
+            << QList<double>{1.0, 1.5, 1.5, 2.0, 4.0, 1.1113}
+            << QStringList{"Sl. No.", "Instr. Type", "445566", "2025-06-01", "STATE BANK OF INDIA", "40000.00"}
+            << 6.6677;
+        QTest::newRow("a heading wider than its column on a narrow table")
+            << QList<double>{2.0, 0.3} << QStringList{"Documents", "Received?"} << 2.3;
+        QTest::newRow("words wider than the page")
+            << QList<double>{3.0, 3.0, 3.0}
+            << QStringList{"ABCDEFGHIJKLMNOPQRSTUVWXYZABCDEFGH", "ABCDEFGHIJKLMNOPQRSTUVWXYZABCDEFGH",
+                           "ABCDEFGHIJKLMNOPQRSTUVWXYZABCDEFGH"}
+            << 6.6677;
+    }
+    void noWordBreaksInsideItself()
+    {
+        QFETCH(QList<double>, inches);
+        QFETCH(QStringList, words);
+        QFETCH(double, tableInches);
+        Document doc;
+        doc.pageSetupA4(inchesToPoints(0.8), inchesToPoints(0.8), 36, 36);
+        const int n = int(inches.size());
+        Table &t = doc.addTable(1, n);
+        doc.setBold(true);
+        for (int c = 0; c < n; ++c) {
+            t.setColumnWidth(c, inchesToPoints(inches[c]));
+            doc.typeText(words[c]);
+            if (c + 1 < n)
+                doc.nextCell();
+        }
+        const QByteArray content = entryText(readZip(writeOdt(doc)), "content.xml");
+        const QList<XmlElement> cols = elements(content, "table:table-column");
+        QCOMPARE(cols.size(), n);
+        QList<double> written;
+        double total = 0, needed = 0;
+        for (int c = 0; c < n; ++c) {
+            written << styleProperties(content, cols[c].value("table:style-name"), "style:table-column-properties")
+                           .value("style:column-width").chopped(2).toDouble();
+            total += written[c];
+            needed += columnNeedPt(t, c) / 72;
+        }
+        QVERIFY2(qAbs(total - tableInches) < 0.001, qPrintable(QString::number(total)));
+        const bool roomForAll = needed <= tableInches;
+        QCOMPARE(roomForAll, QTest::currentDataTag() != QLatin1String("words wider than the page"));
+        for (int c = 0; c < n; ++c) {
+            const double need = columnNeedPt(t, c) / 72;
+            if (roomForAll)
+                QVERIFY2(written[c] >= need - 0.0001, qPrintable(QString("%1: %2 < %3").arg(words[c]).arg(written[c]).arg(need)));
+            else
+                QVERIFY(qAbs(written[c] / total - need / needed) < 0.001);
+        }
+        // The columns whose words fit their share keep their proportions.
+        if (QTest::currentDataTag() == QLatin1String("a figure wider than its share"))
+            QVERIFY(qAbs(written[0] / written[4] - inches[0] / inches[4]) < 0.001);
     }
 
     void anUnusedHeaderOrFooterIsLeftOut()

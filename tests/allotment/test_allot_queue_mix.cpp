@@ -1,0 +1,68 @@
+// The merit-queue head on a counselling day's mixes: few or nearly all registered,
+// most of them served, held, suspended and rank-less candidates right behind the last
+// one served, a tie, a blank college, a candidate keeping an earlier seat. The fast
+// read must name the candidate the plain statement names.
+#include "allotment/AllotQueries.h"
+#include "support/DeskRun.h"
+#include "support/QueueMix.h"
+#include "support/TestDb.h"
+#include "common/RunValues.h"
+#include <QtTest>
+
+class TestAllotQueueMix : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { OpenDeskRun(QStringLiteral("COUNSEL1")); }
+
+    void headAgreesWithThePlainStatement_data()
+    {
+        QTest::addColumn<int>("percent");
+        QTest::addColumn<bool>("blankCollegeAhead");
+        QTest::addColumn<int>("headNumber");   // the candidate the mix puts at the head, behind the served
+        for (int percent : {5, 50, 90, 100}) {
+            // S+6 and S+7 tie, S+7 registered first.
+            QTest::addRow("%d%% registered, tie at the head", percent) << percent << false << 7;
+            // S+8, with a blank ('') college, holds the best waiting rank.
+            QTest::addRow("%d%% registered, blank college at the head", percent) << percent << true << 8;
+        }
+    }
+    void headAgreesWithThePlainStatement()
+    {
+        QFETCH(int, percent);
+        QFETCH(bool, blankCollegeAhead);
+        QFETCH(int, headNumber);
+        QueueMix::Mix mix;
+        mix.candidates = 1000;
+        mix.registeredPercent = percent;
+        mix.waitingAtFull = 40;
+        mix.blankCollegeAhead = blankCollegeAhead;
+        for (const QString &sql : QueueMix::SetUp(mix))
+            Db().execute(sql);
+
+        const QueueMix::Statement ref = QueueMix::ReferenceHead();
+        const ResultSet expected = Db().query(ref.sql, ref.params);
+        QCOMPARE(expected.rowCount(), 1);
+        const std::optional<QueueHead> head = ReadQueueHead(Db(), QueueMix::Course, QueueMix::CounsellingType);
+        QVERIFY(head.has_value());
+        QCOMPARE(head->key.appNo, expected.text("app_no"));
+        QCOMPARE(head->key.examRegNo, expected.text("fexamregno"));
+        QCOMPARE(head->rank, expected.text("frank"));
+        // The mix keeps its promise: the head is the candidate it placed there.
+        QCOMPARE(head->key.examRegNo, QStringLiteral("DV25%1").arg(mix.served() + headNumber, 7, 10, QLatin1Char('0')));
+    }
+
+    void nobodyWaitingGivesNoHead()
+    {
+        QueueMix::Mix mix;
+        mix.candidates = 100;
+        mix.registeredPercent = 50;
+        for (const QString &sql : QueueMix::SetUp(mix))
+            Db().execute(sql);
+        Db().execute("update student set fhold = 'T' where fcollcode is null or fcollcode = ''");
+        QVERIFY(!ReadQueueHead(Db(), QueueMix::Course, QueueMix::CounsellingType).has_value());
+    }
+};
+
+QTEST_MAIN(TestAllotQueueMix)
+#include "test_allot_queue_mix.moc"

@@ -1,0 +1,107 @@
+// The boards' queue reads on a counselling day's mixes: the next candidate, the ranks
+// list and every centre's counters name what the plain statements name, and equal
+// ranks at the cut go in DAVRO Id. order whatever order they registered in.
+#include "BoardFixture.h"
+#include "boards/BoardQueries.h"
+#include "boards/CounterGrid.h"
+#include "common/RunValues.h"
+#include "support/QueueMix.h"
+#include <QtTest>
+
+using namespace BoardFixture;
+
+namespace {
+
+// Each row's DAVRO Id., rank, centre and application number.
+QStringList waitingRows(const ResultSet &rs)
+{
+    QStringList out;
+    for (int r = 0; r < rs.rowCount(); ++r)
+        out << QStringList{rs.textAt(r, rs.columns().indexOf("fexamregno")), rs.textAt(r, rs.columns().indexOf("frank")),
+                           rs.textAt(r, rs.columns().indexOf("fregplace")),
+                           rs.textAt(r, rs.columns().indexOf("app_no"))}
+                   .join('|');
+    return out;
+}
+
+// The ranks each counter shows.
+QStringList shownRanks(const ResultSet &rs)
+{
+    QStringList out;
+    for (int k = 1; k <= CounterGrid::Counters; ++k)
+        out << QueueMix::FirstEntries(rs.isEmpty() ? QString() : rs.text(QStringLiteral("frank%1").arg(k)),
+                                      CounterGrid::RanksShown);
+    return out;
+}
+
+} // namespace
+
+class TestBoardQueueMix : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { openFreshDatabase(); }
+    void cleanup() { Run().CentreName = QStringLiteral("BENGALURU"); }
+
+    void queueReadsAgreeWithThePlainStatements_data()
+    {
+        QTest::addColumn<int>("percent");
+        QTest::addColumn<bool>("blankCollegeAhead");
+        for (int percent : {5, 50, 90, 100}) {
+            QTest::addRow("%d%% registered", percent) << percent << false;
+            QTest::addRow("%d%% registered, blank college ahead", percent) << percent << true;
+        }
+    }
+    void queueReadsAgreeWithThePlainStatements()
+    {
+        QFETCH(int, percent);
+        QFETCH(bool, blankCollegeAhead);
+        QueueMix::Mix mix;
+        mix.candidates = 1000;
+        mix.registeredPercent = percent;
+        mix.waitingAtFull = 40;
+        mix.blankCollegeAhead = blankCollegeAhead;
+        for (const QString &sql : QueueMix::SetUp(mix))
+            Db().execute(sql);
+
+        for (int limit : {1, 16}) {
+            const QueueMix::Statement ref = QueueMix::ReferenceWaiting(limit);
+            const QStringList expected = waitingRows(Db().query(ref.sql, ref.params));
+            QCOMPARE(expected.size(), limit);
+            QCOMPARE(waitingRows(BoardQueries::ReadWaiting(Db(), limit)), expected);
+        }
+        for (const QString &centre : QueueMix::Centres) {
+            Run().CentreName = centre;
+            const QueueMix::Statement ref = QueueMix::ReferenceCounterRanks(centre);
+            const QStringList expected = shownRanks(Db().query(ref.sql, ref.params));
+            QVERIFY2(!expected.join("").isEmpty(), qPrintable(centre));
+            QCOMPARE(shownRanks(BoardQueries::ReadCounterRanks(Db())), expected);
+        }
+    }
+
+    void equalRanksAtTheCutGoInDavroIdOrder_data()
+    {
+        QTest::addColumn<int>("limit");
+        QTest::newRow("next candidate") << 1;
+        QTest::newRow("ranks list") << 16;
+    }
+    void equalRanksAtTheCutGoInDavroIdOrder()
+    {
+        QFETCH(int, limit);
+        Db().execute("delete from student");
+        Db().execute("delete from seatallot");
+        for (int n = 1; n < limit; ++n)
+            addCandidate(candidate(n));
+        // D91 registers before D90 with the same rank: D90 comes first on the boards.
+        Candidate later = candidate(91), earlier = candidate(90);
+        later.rank = earlier.rank = limit;
+        addCandidate(later);
+        addCandidate(earlier);
+        const ResultSet rs = BoardQueries::ReadWaiting(Db(), limit);
+        QCOMPARE(rs.rowCount(), limit);
+        QCOMPARE(rs.textAt(limit - 1, rs.columns().indexOf("fexamregno")), QString("D90"));
+    }
+};
+
+QTEST_MAIN(TestBoardQueueMix)
+#include "test_board_queue_mix.moc"

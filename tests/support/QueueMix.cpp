@@ -1,0 +1,142 @@
+#include "support/QueueMix.h"
+
+namespace QueueMix {
+
+namespace {
+
+// The numbers 1..n as a derived table `t` with the column n, from as many digit
+// tables as n has digits.
+QString numbers(int n)
+{
+    const QString digit = QStringLiteral("(select 0 as d union all select 1 union all select 2 union all select 3"
+                                         " union all select 4 union all select 5 union all select 6 union all"
+                                         " select 7 union all select 8 union all select 9)");
+    QStringList tables, terms;
+    qint64 scale = 1;
+    for (int level = 0; level == 0 || scale < n; ++level, scale *= 10) {
+        tables << digit + QStringLiteral(" d%1").arg(level);
+        terms << QStringLiteral("%1 * d%2.d").arg(scale).arg(level);
+    }
+    return QStringLiteral("(select %1 + 1 as n from %2) t where t.n <= %3")
+        .arg(terms.join(QStringLiteral(" + ")), tables.join(QStringLiteral(", ")))
+        .arg(n);
+}
+
+} // namespace
+
+QStringList SetUp(const Mix &m)
+{
+    const int r = m.registered(), s = m.served();
+    const auto behind = [s](int k) { return QString::number(s + k); };
+    // Everything follows from the candidate's number n (his rank before the changes
+    // below), so each table is written by one insert and nothing is updated: no
+    // index keeps entries of rows changed since.
+    const QString rank =
+        QStringLiteral("case when t.n > %1 and t.n <= %2 and (mod(t.n, 1000) = 777 or t.n = %3) then null"
+                       " when t.n = %4 then %5%6 else t.n end")
+            .arg(s)
+            .arg(r)
+            .arg(behind(3), behind(7), behind(6),
+                 m.blankCollegeAhead ? QStringLiteral(" when t.n = %1 then %2").arg(behind(8), behind(5)) : QString());
+    const QString verified = QStringLiteral("not (t.n > %1 and mod(t.n, 7) = 0)").arg(s);
+    const QString keys = QStringLiteral("cast(5000000 + t.n as char), concat('DV25', lpad(t.n, 7, '0')), ") + rank;
+    const QString centre = QStringLiteral("elt(1 + mod(t.n, 4), 'BENGALURU', 'MYSURU', 'NORTH CAMPUS', 'ZORURURUR')");
+    const QString college = QStringLiteral("case when t.n <= %1 then 'E001' when t.n = %2 then '' end").arg(s).arg(behind(8));
+    const QString served = QStringLiteral("case when t.n <= %1 then ").arg(s);
+
+    QStringList out{QStringLiteral("truncate table seatallot"), QStringLiteral("truncate table student")};
+    out << QStringLiteral(
+               "insert into student (app_no, fexamregno, frank, fname, ffatname, fmotname, fdob, fgender, fcatcode,"
+               " fadd1, fpincode, fmobile, femail, photo_path, fsubcode, fph, flowincome, fregister, fverify,"
+               " fcollcode, ffeepaid, fhold, fsuspend)"
+               " select %1, concat('CANDIDATE ', t.n), 'FATHER OF THE CANDIDATE', 'MOTHER OF THE CANDIDATE',"
+               " '2006-03-15', case when mod(t.n, 2) = 0 then 'Male' else 'Female' end, 'GM',"
+               " concat('HOUSE ', t.n, ', SECOND CROSS, FOURTH MAIN ROAD, BENGALURU'), '560001', '9876543210',"
+               " concat('c', t.n, '@example.com'), concat('photos/DV25', lpad(t.n, 7, '0'), '.jpg'), '%2', 'No', 'No',")
+               .arg(keys, Course) +
+               QStringLiteral(" case when t.n <= %1 then 'T' end, case when t.n <= %1 and %2 then 'T' end,"
+                              " case when t.n = %3 then 'E002' else %4 end, case when t.n = %3 then 'T' end,"
+                              " case when t.n <= %1 and (mod(t.n, 50) = 0 or t.n = %5) then 'T' end,"
+                              " case when t.n <= %1 and (mod(t.n, 250) = 125 or t.n = %6) then 'T' end from ")
+                   .arg(QString::number(r), verified, behind(4), college, behind(1), behind(2)) +
+               numbers(m.candidates);
+    // A closed row first (a reset, then a new registration).
+    out << QStringLiteral("insert into seatallot (fappno, fexamregno, frank, fmainsub, fcountype, fregdate, fregplace,"
+                          " fcanceldate, fcancelremarks) select %1, '%2', '%3', '2026-06-01 09:00:00', %4,"
+                          " '2026-06-01 10:00:00', 'Registration Cancel' from ")
+                   .arg(keys, Course, CounsellingType, centre) +
+               numbers(r) + QStringLiteral(" and mod(t.n, 20) = 3");
+    const QString live =
+        QStringLiteral("insert into seatallot (fappno, fexamregno, frank, fmainsub, fcountype, fregdate, fregplace,"
+                       " fregterm, fverifydate, fsubcode, fcollcode, fquota, fcatcode, freserve, fshift, fallotno,"
+                       " fallotdate, fcanceldate, fcancelremarks) select %1, '%2', '%3', '2026-06-02 09:00:00', %4,"
+                       " '001', case when %5 then '2026-06-02 10:00:00' end, %6'CSE' end, %7, %6'GEN' end,"
+                       " %6'GM' end, %6'G' end, %6'1st Shift' end, %6lpad(t.n, 6, '0') end,"
+                       " %6'2026-06-02 11:00:00' end,")
+            .arg(keys, Course, CounsellingType, centre, verified, served, college) +
+        QStringLiteral(" case when t.n = %1 then '2026-06-02 12:00:00' end,"
+                       " case when t.n = %1 then 'Registration Cancel' end from ")
+            .arg(behind(5)) +
+        numbers(r);
+    // In an order unrelated to rank; S+6 after S+7.
+    out << live + QStringLiteral(" and t.n <> %1 order by mod(t.n * 7919, 1000003)").arg(behind(6));
+    out << live + QStringLiteral(" and t.n = %1").arg(behind(6));
+    // S+4's paid seat of the earlier counselling type.
+    out << QStringLiteral("insert into seatallot (fappno, fexamregno, frank, fmainsub, fcountype, fregdate, fregplace,"
+                          " fverifydate, fsubcode, fcollcode, fquota, fcatcode, freserve, fshift, fallotno, fallotdate,"
+                          " frecno, frecdate, frecamount) select %1, '%2', 'R0', '2026-05-02 09:00:00', 'MYSURU',"
+                          " '2026-05-02 10:00:00', 'CSE', 'E002', 'GEN', 'GM', 'G', '1st Shift', '000001',"
+                          " '2026-05-02 11:00:00', '000001', '2026-05-02 12:00:00', 50000 from ")
+                   .arg(keys, Course) +
+               numbers(r) + QStringLiteral(" and t.n = %1").arg(behind(4));
+    return out;
+}
+
+namespace {
+
+const QString Joined = QStringLiteral(" from student s, seatallot a where s.app_no = a.fappno"
+                                      " and s.fexamregno = a.fexamregno");
+// Registered, ranked, neither held nor suspended.
+const QString StudentWaits = QStringLiteral(" and ifnull(s.frank,'') <> '' and s.fregister = 'T'"
+                                            " and ifnull(s.fhold,'') <> 'T' and ifnull(s.fsuspend,'') <> 'T'");
+// A live row of the course and counselling type without a college.
+const QString RowWaits = QStringLiteral(" and a.fmainsub = ? and a.fcountype = ? and ifnull(a.fcollcode,'') = ''"
+                                        " and ifnull(a.fcanceldate,'') = ''");
+
+} // namespace
+
+Statement ReferenceHead()
+{
+    return {QStringLiteral("select s.app_no, s.fexamregno, s.frank") + Joined + StudentWaits +
+                QStringLiteral(" and s.fsubcode = ? and ifnull(s.fcollcode,'') = '' and a.fmainsub = ?"
+                               " and a.fcountype = ? and ifnull(a.fcanceldate,'') = ''"
+                               " order by s.frank, a.fregcode limit 1"),
+            {Course, Course, CounsellingType}};
+}
+
+Statement ReferenceWaiting(int limit)
+{
+    return {QStringLiteral("select s.fexamregno, s.frank, a.fregplace, s.app_no") + Joined + StudentWaits + RowWaits +
+                QStringLiteral(" order by s.frank, s.fexamregno limit %1").arg(limit),
+            {Course, CounsellingType}};
+}
+
+Statement ReferenceCounterRanks(const QString &centre)
+{
+    QStringList lists;
+    for (int k = 1; k <= 5; ++k)
+        lists << QStringLiteral("group_concat(case when mod(s.frank,5) = %1 then s.frank end order by s.frank"
+                                " separator ',') as frank%2")
+                     .arg(k % 5)
+                     .arg(k);
+    return {QStringLiteral("select ") + lists.join(QStringLiteral(", ")) + Joined + StudentWaits + RowWaits +
+                QStringLiteral(" and a.fregplace = ?"),
+            {Course, CounsellingType, centre}};
+}
+
+QString FirstEntries(const QString &list, int count)
+{
+    return list.split(QLatin1Char(','), Qt::SkipEmptyParts).mid(0, count).join(QLatin1Char(','));
+}
+
+} // namespace QueueMix
