@@ -1,13 +1,19 @@
 #include "common/DbConnection.h"
+#include <QRegularExpression>
 #include <sql.h>
 #include <sqlext.h>
 #include <algorithm>
+#include <exception>
 #include <iterator>
+#include <utility>
+#include <memory>
+#include <optional>
 #include <vector>
 
 namespace {
 
 DbConnection::StatementHook g_hook;
+DbConnection::StatementTrace g_trace;
 int g_ioTimeoutSeconds = 30;
 SQLULEN g_fetchWidthLimit = 0;
 DbConnection::AfterCommitHook g_afterCommit;
@@ -46,8 +52,9 @@ void check(SQLRETURN rc, SQLSMALLINT type, SQLHANDLE handle, const char *what)
     throw diagnostics(type, handle, QString::fromLatin1(what));
 }
 
-// One column of the current row, whole: a value longer than the buffer comes in pieces.
-ResultSet::Cell readWhole(SQLHSTMT stmt, SQLUSMALLINT column)
+// One column of the current row, whole, as UTF-8: a value longer than the buffer comes
+// in pieces.
+std::optional<QByteArray> readWhole(SQLHSTMT stmt, SQLUSMALLINT column)
 {
     QString value;
     SQLWCHAR buf[2048];
@@ -67,7 +74,7 @@ ResultSet::Cell readWhole(SQLHSTMT stmt, SQLUSMALLINT column)
         if (rc == SQL_SUCCESS)
             break;
     }
-    return value;
+    return value.toUtf8();
 }
 
 // Parameter buffers that must live until the statement has run.
@@ -81,6 +88,7 @@ struct BoundParam {
 } // namespace
 
 void DbConnection::setStatementHook(StatementHook hook) { g_hook = std::move(hook); }
+void DbConnection::setStatementTrace(StatementTrace trace) { g_trace = std::move(trace); }
 
 DbConnection::DbConnection()
 {
@@ -96,6 +104,8 @@ DbConnection::DbConnection()
 
 DbConnection::~DbConnection()
 {
+    for (const Cached &c : m_statements)
+        freeStatement(c.stmt);
     if (m_dbc) {
         if (m_connected)
             SQLDisconnect(static_cast<SQLHDBC>(m_dbc));
@@ -161,10 +171,112 @@ void DbConnection::freeStatement(void *stmt)
         SQLFreeHandle(SQL_HANDLE_STMT, static_cast<SQLHSTMT>(stmt));
 }
 
-void DbConnection::run(void *handle, const QString &sql, const DbParams &params)
+// Gives the statement back when the call ends, however it ends.
+class DbConnection::Lease {
+public:
+    Lease(DbConnection &db, void *stmt, bool cached, bool prepared)
+        : m_db(db), m_stmt(stmt), m_cached(cached), m_prepared(prepared), m_exceptions(std::uncaught_exceptions())
+    {
+    }
+    Lease(const Lease &) = delete;
+    Lease &operator=(const Lease &) = delete;
+    ~Lease() { m_db.release(m_stmt, m_cached, std::uncaught_exceptions() > m_exceptions); }
+    SQLHSTMT stmt() const { return static_cast<SQLHSTMT>(m_stmt); }
+    bool prepared() const { return m_prepared; }
+
+private:
+    DbConnection &m_db;
+    void *m_stmt;
+    bool m_cached;
+    bool m_prepared;
+    int m_exceptions;
+};
+
+namespace {
+// Prepared statements kept per connection: enough for every statement of a busy step,
+// few enough that many counters stay far below the server's limit.
+constexpr size_t kCachedStatements = 32;
+// A prepared statement keeps the columns its tables had when it was prepared, and the
+// driver reads a later result by those names. Columns named one by one stay what they
+// were; "*" may come to mean other columns (a table loaded anew), so such a statement
+// is prepared afresh each time.
+bool keptPrepared(const QString &sql)
+{
+    static const QRegularExpression countAll(QStringLiteral("count\\s*\\(\\s*\\*\\s*\\)"),
+                                             QRegularExpression::CaseInsensitiveOption);
+    return !sql.contains(QLatin1Char('*')) || !QString(sql).remove(countAll).contains(QLatin1Char('*'));
+}
+}
+
+DbConnection::Lease DbConnection::lease(const QString &sql, bool prepare)
+{
+    refuseWhenLost();
+    if (!m_connected)
+        throw DbError(0, QStringLiteral("08003"), QStringLiteral("Connection not open"));
+    if (!prepare)
+        return Lease(*this, allocStatement(), false, false);
+    const bool keep = keptPrepared(sql);
+    auto found = std::find_if(m_statements.begin(), m_statements.end(),
+                              [&](const Cached &c) { return c.sql == sql; });
+    if (found != m_statements.end() && !found->busy) {
+        // Most recently used last: the front is the first to go.
+        Cached c = *found;
+        m_statements.erase(found);
+        c.busy = true;
+        m_statements.push_back(c);
+        return Lease(*this, c.stmt, true, true);
+    }
+    void *stmt = allocStatement();
+    auto text = wide(sql);
+    const SQLRETURN rc = SQLPrepareW(static_cast<SQLHSTMT>(stmt), text.data(), SQL_NTS);
+    if (!SQL_SUCCEEDED(rc)) {
+        DbError e = diagnostics(SQL_HANDLE_STMT, stmt, QStringLiteral("Cannot prepare a statement"));
+        freeStatement(stmt);
+        throw e;
+    }
+    // Not kept: a statement of "*" columns, or the same text already running (a hook's own).
+    if (!keep || found != m_statements.end())
+        return Lease(*this, stmt, false, true);
+    if (m_statements.size() >= kCachedStatements) {
+        auto idle = std::find_if(m_statements.begin(), m_statements.end(), [](const Cached &c) { return !c.busy; });
+        if (idle == m_statements.end())
+            return Lease(*this, stmt, false, true);
+        freeStatement(idle->stmt);
+        m_statements.erase(idle);
+    }
+    m_statements.push_back(Cached{sql, stmt, true});
+    return Lease(*this, stmt, true, true);
+}
+
+void DbConnection::release(void *handle, bool cached, bool failed)
+{
+    auto stmt = static_cast<SQLHSTMT>(handle);
+    auto entry = std::find_if(m_statements.begin(), m_statements.end(),
+                              [&](const Cached &c) { return c.stmt == handle; });
+    if (!cached || entry == m_statements.end()) {
+        freeStatement(handle);
+        return;
+    }
+    // A statement that failed is not trusted again; a good one is left as freshly prepared.
+    const bool clean = !failed && SQL_SUCCEEDED(SQLFreeStmt(stmt, SQL_CLOSE))
+        && SQL_SUCCEEDED(SQLFreeStmt(stmt, SQL_UNBIND)) && SQL_SUCCEEDED(SQLFreeStmt(stmt, SQL_RESET_PARAMS))
+        && SQL_SUCCEEDED(SQLSetStmtAttr(stmt, SQL_ATTR_ROW_ARRAY_SIZE, reinterpret_cast<SQLPOINTER>(1), 0))
+        && SQL_SUCCEEDED(SQLSetStmtAttr(stmt, SQL_ATTR_ROWS_FETCHED_PTR, nullptr, 0))
+        && SQL_SUCCEEDED(SQLSetStmtAttr(stmt, SQL_ATTR_ROW_STATUS_PTR, nullptr, 0));
+    if (clean) {
+        entry->busy = false;
+        return;
+    }
+    freeStatement(handle);
+    m_statements.erase(entry);
+}
+
+void DbConnection::bindAndRun(void *handle, bool prepared, const QString &sql, const DbParams &params)
 {
     if (g_hook)
         g_hook(sql);
+    if (g_trace)
+        g_trace(sql, params);
     auto stmt = static_cast<SQLHSTMT>(handle);
     std::vector<BoundParam> bound(static_cast<size_t>(params.size()));
     for (int i = 0; i < params.size(); ++i) {
@@ -195,129 +307,179 @@ void DbConnection::run(void *handle, const QString &sql, const DbParams &params)
         }
         check(rc, SQL_HANDLE_STMT, stmt, "Cannot bind a parameter");
     }
+    if (prepared) {
+        check(SQLExecute(stmt), SQL_HANDLE_STMT, stmt, "Statement failed");
+        return;
+    }
     auto text = wide(sql);
     check(SQLExecDirectW(stmt, text.data(), SQL_NTS), SQL_HANDLE_STMT, stmt, "Statement failed");
 }
 
-ResultSet DbConnection::query(const QString &sql, const DbParams &params)
-{
-    try {
-        return fetchAll(sql, params, true);
-    } catch (const DbError &e) {
-        noteLost(e);
-        throw;
-    }
-}
+namespace {
 
-ResultSet DbConnection::fetchAll(const QString &sql, const DbParams &params, bool blockFetch)
-{
-    auto stmt = static_cast<SQLHSTMT>(allocStatement());
-    struct Guard { DbConnection *c; void *s; ~Guard() { c->freeStatement(s); } } guard{this, stmt};
-    run(stmt, sql, params);
-
-    SQLSMALLINT ncols = 0;
-    check(SQLNumResultCols(stmt, &ncols), SQL_HANDLE_STMT, stmt, "No result columns");
+struct Columns {
     QStringList names;
     std::vector<SQLULEN> sizes;
     bool allSmall = true;
+};
+
+Columns describe(SQLHSTMT stmt)
+{
+    SQLSMALLINT ncols = 0;
+    check(SQLNumResultCols(stmt, &ncols), SQL_HANDLE_STMT, stmt, "No result columns");
+    Columns cols;
     for (SQLUSMALLINT c = 1; c <= ncols; ++c) {
         SQLWCHAR name[256];
         SQLSMALLINT nameLen = 0, type = 0, digits = 0, nullable = 0;
         SQLULEN size = 0;
         check(SQLDescribeColW(stmt, c, name, 256, &nameLen, &type, &size, &digits, &nullable),
               SQL_HANDLE_STMT, stmt, "Cannot describe a column");
-        names << fromWide(name, std::min<SQLSMALLINT>(nameLen, 255));
+        cols.names << fromWide(name, std::min<SQLSMALLINT>(nameLen, 255));
         // Numbers and dates are described by digits, not by their text width.
         if (size < 64)
             size = 64;
         if (size > 4096)
-            allSmall = false;
-        sizes.push_back(size);
+            cols.allSmall = false;
+        cols.sizes.push_back(size);
     }
+    return cols;
+}
 
-    std::vector<std::vector<ResultSet::Cell>> rows;
-    if (ncols == 0)
-        return ResultSet(names, std::move(rows));
-
-    if (allSmall && blockFetch) {
-        // Block fetch into bound column arrays: far fewer driver calls per row. Every
-        // attribute must take: without the fetched count or the row states the rows
-        // would be lost or read from stale buffers.
-        const SQLULEN block = 256;
-        SQLULEN fetched = 0;
-        std::vector<SQLUSMALLINT> states(block, SQL_ROW_NOROW);
-        check(SQLSetStmtAttr(stmt, SQL_ATTR_ROW_BIND_TYPE, reinterpret_cast<SQLPOINTER>(SQL_BIND_BY_COLUMN), 0),
-              SQL_HANDLE_STMT, stmt, "Cannot bind by column");
-        check(SQLSetStmtAttr(stmt, SQL_ATTR_ROW_ARRAY_SIZE, reinterpret_cast<SQLPOINTER>(block), 0),
-              SQL_HANDLE_STMT, stmt, "Cannot set the row array size");
-        check(SQLSetStmtAttr(stmt, SQL_ATTR_ROWS_FETCHED_PTR, &fetched, 0), SQL_HANDLE_STMT, stmt,
-              "Cannot count the fetched rows");
-        check(SQLSetStmtAttr(stmt, SQL_ATTR_ROW_STATUS_PTR, states.data(), 0), SQL_HANDLE_STMT, stmt,
-              "Cannot read the row states");
-        // Narrow (UTF-8) buffers: the driver's wide conversion costs more than the fetch.
-        std::vector<std::vector<char>> buffers(static_cast<size_t>(ncols));
-        std::vector<SQLULEN> widths(static_cast<size_t>(ncols));
-        std::vector<std::vector<SQLLEN>> indicators(static_cast<size_t>(ncols), std::vector<SQLLEN>(block));
-        for (SQLUSMALLINT c = 0; c < ncols; ++c) {
-            widths[c] = sizes[c] * 4 + 1;
-            if (g_fetchWidthLimit > 0)
-                widths[c] = std::min(widths[c], g_fetchWidthLimit + 1);
-            buffers[c].resize(widths[c] * block);
-            check(SQLBindCol(stmt, SQLUSMALLINT(c + 1), SQL_C_CHAR, buffers[c].data(),
-                             SQLLEN(widths[c]), indicators[c].data()),
-                  SQL_HANDLE_STMT, stmt, "Cannot bind a column");
-        }
-        for (;;) {
-            SQLRETURN rc = SQLFetch(stmt);
-            if (rc == SQL_NO_DATA)
-                break;
-            check(rc, SQL_HANDLE_STMT, stmt, "Fetch failed");
-            if (fetched > block)
-                throw DbError(-1, QStringLiteral("HY000"), QStringLiteral("The driver fetched more rows than asked"));
-            for (SQLULEN r = 0; r < fetched; ++r) {
-                if (states[r] == SQL_ROW_ERROR)
-                    throw diagnostics(SQL_HANDLE_STMT, stmt, QStringLiteral("A row could not be read"));
-                std::vector<ResultSet::Cell> row(static_cast<size_t>(ncols));
-                for (SQLUSMALLINT c = 0; c < ncols; ++c) {
-                    const SQLLEN ind = indicators[c][r];
-                    if (ind == SQL_NULL_DATA)
-                        continue;
-                    if (ind == SQL_NO_TOTAL || (ind >= 0 && SQLULEN(ind) >= widths[c])) {
-                        // Longer than the column said: the buffer holds only its start.
-                        // The statement runs again, read row by row, each value whole.
-                        SQLFreeStmt(stmt, SQL_CLOSE);
-                        return fetchAll(sql, params, false);
-                    }
-                    if (ind < 0)
-                        throw DbError(-1, QStringLiteral("HY000"), QStringLiteral("A value came without its length"));
-                    row[c] = QString::fromUtf8(buffers[c].data() + r * widths[c], qsizetype(ind));
+// Block fetch into bound column arrays: far fewer driver calls per row. Every attribute
+// must take: without the fetched count or the row states the rows would be lost or read
+// from stale buffers. Null when a value came longer than its column was described.
+std::shared_ptr<ResultRows> fetchBlocks(SQLHSTMT stmt, const Columns &cols)
+{
+    const size_t ncols = cols.sizes.size();
+    // Narrow (UTF-8) buffers: the driver's wide conversion costs more than the fetch.
+    std::vector<SQLULEN> widths(ncols);
+    size_t rowWidth = 0;
+    for (size_t c = 0; c < ncols; ++c) {
+        widths[c] = cols.sizes[c] * 4 + 1;
+        if (g_fetchWidthLimit > 0)
+            widths[c] = std::min(widths[c], g_fetchWidthLimit + 1);
+        rowWidth += widths[c];
+    }
+    // About a megabyte of buffers, however wide the row: the copies stay in the cache.
+    SQLULEN block = std::clamp<SQLULEN>(SQLULEN((size_t(1) << 20) / rowWidth), 1, 256);
+    // The driver holds the whole result and knows its size: a small one gets small buffers.
+    SQLLEN known = -1;
+    if (SQL_SUCCEEDED(SQLRowCount(stmt, &known)) && known >= 0)
+        block = std::clamp<SQLULEN>(SQLULEN(known), 1, block);
+    SQLULEN fetched = 0;
+    std::vector<SQLUSMALLINT> states(block, SQL_ROW_NOROW);
+    check(SQLSetStmtAttr(stmt, SQL_ATTR_ROW_BIND_TYPE, reinterpret_cast<SQLPOINTER>(SQL_BIND_BY_COLUMN), 0),
+          SQL_HANDLE_STMT, stmt, "Cannot bind by column");
+    check(SQLSetStmtAttr(stmt, SQL_ATTR_ROW_ARRAY_SIZE, reinterpret_cast<SQLPOINTER>(block), 0),
+          SQL_HANDLE_STMT, stmt, "Cannot set the row array size");
+    check(SQLSetStmtAttr(stmt, SQL_ATTR_ROWS_FETCHED_PTR, &fetched, 0), SQL_HANDLE_STMT, stmt,
+          "Cannot count the fetched rows");
+    check(SQLSetStmtAttr(stmt, SQL_ATTR_ROW_STATUS_PTR, states.data(), 0), SQL_HANDLE_STMT, stmt,
+          "Cannot read the row states");
+    // Written by the driver before they are read: no need to clear them first.
+    std::vector<std::unique_ptr<char[]>> buffers(ncols);
+    std::vector<std::vector<SQLLEN>> indicators(ncols, std::vector<SQLLEN>(block));
+    for (size_t c = 0; c < ncols; ++c) {
+        buffers[c].reset(new char[widths[c] * block]);
+        check(SQLBindCol(stmt, SQLUSMALLINT(c + 1), SQL_C_CHAR, buffers[c].get(), SQLLEN(widths[c]),
+                         indicators[c].data()),
+              SQL_HANDLE_STMT, stmt, "Cannot bind a column");
+    }
+    auto rows = std::make_shared<ResultRows>(int(ncols));
+    std::vector<const char *> values(ncols);
+    std::vector<size_t> lengths(ncols);
+    for (;;) {
+        SQLRETURN rc = SQLFetch(stmt);
+        if (rc == SQL_NO_DATA)
+            break;
+        check(rc, SQL_HANDLE_STMT, stmt, "Fetch failed");
+        if (fetched > block)
+            throw DbError(-1, QStringLiteral("HY000"), QStringLiteral("The driver fetched more rows than asked"));
+        for (SQLULEN r = 0; r < fetched; ++r) {
+            if (states[r] == SQL_ROW_ERROR)
+                throw diagnostics(SQL_HANDLE_STMT, stmt, QStringLiteral("A row could not be read"));
+            for (size_t c = 0; c < ncols; ++c) {
+                const SQLLEN ind = indicators[c][r];
+                if (ind == SQL_NULL_DATA) {
+                    values[c] = nullptr;
+                    continue;
                 }
-                rows.push_back(std::move(row));
+                // Longer than the column said: the buffer holds only its start.
+                if (ind == SQL_NO_TOTAL || (ind >= 0 && SQLULEN(ind) >= widths[c]))
+                    return nullptr;
+                if (ind < 0)
+                    throw DbError(-1, QStringLiteral("HY000"), QStringLiteral("A value came without its length"));
+                values[c] = buffers[c].get() + r * widths[c];
+                lengths[c] = size_t(ind);
+            }
+            rows->append(values.data(), lengths.data());
+        }
+    }
+    return rows;
+}
+
+// Row by row, each value read whole in pieces.
+std::shared_ptr<ResultRows> fetchRows(SQLHSTMT stmt, const Columns &cols)
+{
+    const size_t ncols = cols.sizes.size();
+    auto rows = std::make_shared<ResultRows>(int(ncols));
+    std::vector<std::optional<QByteArray>> row(ncols);
+    std::vector<const char *> values(ncols);
+    std::vector<size_t> lengths(ncols);
+    for (;;) {
+        SQLRETURN rc = SQLFetch(stmt);
+        if (rc == SQL_NO_DATA)
+            break;
+        check(rc, SQL_HANDLE_STMT, stmt, "Fetch failed");
+        for (size_t c = 0; c < ncols; ++c) {
+            row[c] = readWhole(stmt, SQLUSMALLINT(c + 1));
+            values[c] = row[c] ? row[c]->constData() : nullptr;
+            lengths[c] = row[c] ? size_t(row[c]->size()) : 0;
+        }
+        rows->append(values.data(), lengths.data());
+    }
+    return rows;
+}
+
+} // namespace
+
+ResultSet DbConnection::query(const QString &sql, const DbParams &params)
+{
+    try {
+        {
+            Lease l = lease(sql, true);
+            bindAndRun(l.stmt(), l.prepared(), sql, params);
+            const Columns cols = describe(l.stmt());
+
+            if (cols.names.isEmpty())
+                return ResultSet(cols.names, std::make_shared<ResultRows>(0));
+            if (cols.allSmall) {
+                if (auto rows = fetchBlocks(l.stmt(), cols))
+                    return ResultSet(cols.names, std::move(rows));
+            } else {
+                return ResultSet(cols.names, fetchRows(l.stmt(), cols));
             }
         }
-    } else {
-        for (;;) {
-            SQLRETURN rc = SQLFetch(stmt);
-            if (rc == SQL_NO_DATA)
-                break;
-            check(rc, SQL_HANDLE_STMT, stmt, "Fetch failed");
-            std::vector<ResultSet::Cell> row(static_cast<size_t>(ncols));
-            for (SQLUSMALLINT c = 0; c < ncols; ++c)
-                row[c] = readWhole(stmt, SQLUSMALLINT(c + 1));
-            rows.push_back(std::move(row));
-        }
+        // A value was longer than its column was described: the statement runs once more
+        // and is read row by row, each value whole.
+        Lease l = lease(sql, true);
+        bindAndRun(l.stmt(), l.prepared(), sql, params);
+        const Columns cols = describe(l.stmt());
+        return ResultSet(cols.names, fetchRows(l.stmt(), cols));
+    } catch (const DbError &e) {
+        noteLost(e);
+        throw;
     }
-    return ResultSet(names, std::move(rows));
 }
 
 qint64 DbConnection::execute(const QString &sql, const DbParams &params)
 {
     try {
-        auto stmt = static_cast<SQLHSTMT>(allocStatement());
-        struct Guard { DbConnection *c; void *s; ~Guard() { c->freeStatement(s); } } guard{this, stmt};
-        run(stmt, sql, params);
+        // Without values the driver sends the text as it is, in one round trip already.
+        Lease l = lease(sql, !params.isEmpty());
+        bindAndRun(l.stmt(), l.prepared(), sql, params);
         SQLLEN count = 0;
-        check(SQLRowCount(stmt, &count), SQL_HANDLE_STMT, stmt, "Cannot count the changed rows");
+        check(SQLRowCount(l.stmt(), &count), SQL_HANDLE_STMT, l.stmt(), "Cannot count the changed rows");
         return qint64(count);
     } catch (const DbError &e) {
         noteLost(e);
@@ -351,6 +513,8 @@ void DbConnection::begin()
         throw DbError(0, QStringLiteral("08003"), QStringLiteral("Connection not open"));
     if (g_hook)
         g_hook(QStringLiteral("begin"));
+    if (g_trace)
+        g_trace(QStringLiteral("begin"), {});
     setAutoCommit(false);
     m_inTransaction = true;
 }
@@ -361,6 +525,8 @@ void DbConnection::commit()
     refuseWhenLost();
     if (g_hook)
         g_hook(QStringLiteral("commit"));
+    if (g_trace)
+        g_trace(QStringLiteral("commit"), {});
     SQLRETURN rc = SQLEndTran(SQL_HANDLE_DBC, dbc, SQL_COMMIT);
     m_inTransaction = false;
     try {

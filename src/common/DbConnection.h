@@ -5,6 +5,7 @@
 #include <QVariant>
 #include <functional>
 #include <optional>
+#include <vector>
 
 // Values bound to the "?" markers of a statement, in order. A null QVariant
 // (QVariant()) is bound as SQL NULL; integers and doubles keep their type;
@@ -53,20 +54,35 @@ public:
     // Test seam: called with the SQL text before every statement is sent.
     using StatementHook = std::function<void(const QString &sql)>;
     static void setStatementHook(StatementHook hook);
+    // Bench seam: called with each statement and its values before it is sent
+    // ("begin" and "commit" without values).
+    using StatementTrace = std::function<void(const QString &sql, const DbParams &params)>;
+    static void setStatementTrace(StatementTrace trace);
     // Test seam: called after the server confirmed a COMMIT. A lost link it throws is
     // reported as raised by the commit (see DbError::isLostLinkAtCommit).
     using AfterCommitHook = std::function<void(DbConnection &)>;
     static void setAfterCommitHook(AfterCommitHook hook);
 
 private:
-    ResultSet fetchAll(const QString &sql, const DbParams &params, bool blockFetch);
+    // A statement handle lent to one call: a cached prepared statement, or a fresh one.
+    class Lease;
+    struct Cached {
+        QString sql;
+        void *stmt = nullptr;
+        bool busy = false;
+    };
+    Lease lease(const QString &sql, bool prepare);
+    void release(void *stmt, bool cached, bool failed);
     void *allocStatement();
     void freeStatement(void *stmt);
-    void run(void *stmt, const QString &sql, const DbParams &params);
+    void bindAndRun(void *stmt, bool prepared, const QString &sql, const DbParams &params);
     void setAutoCommit(bool on);
     void noteLost(const DbError &e);
     void refuseWhenLost() const;
 
+    // Statements with values or results, prepared once on the server and run again by
+    // their text: one round trip each instead of prepare, execute and close.
+    std::vector<Cached> m_statements;
     void *m_env = nullptr;
     void *m_dbc = nullptr;
     bool m_connected = false;

@@ -152,6 +152,114 @@ private slots:
         QVERIFY(got.isNull("note"));   // NULL stays NULL beside long values
     }
 
+    // Values on both sides of the stored row's short form (32 KB of a row), NULL beside
+    // "" at either end of a row, letters of two and more bytes, read in blocks and, with
+    // the fetch buffers cut short, row by row.
+    void valuesComeBackAsStored_data()
+    {
+        QTest::addColumn<int>("widthLimit");
+        QTest::newRow("block fetch") << 0;
+        QTest::newRow("row by row") << 8;
+    }
+    void valuesComeBackAsStored()
+    {
+        QFETCH(int, widthLimit);
+        Db().execute("alter table t_probe add column body varchar(4000) null");
+        const QString kannada = QString::fromUtf8("ಕನ್ನಡ ವಿಶ್ವವಿದ್ಯಾಲಯ");
+        const QString emoji = QString::fromUtf8("😀 ಸೀಟು 🎓");
+        const QString spaced = QString::fromUtf8("\u00a0ಕನ್ನಡ\u3000");   // spaces of other scripts
+        const QString longKannada = kannada.repeated(210);                // 3,990 letters, 11 KB
+        struct Row { QVariant name, note, body; };
+        const QList<Row> rows = {
+            {QVariant(), QString(""), QVariant()},
+            {QString(""), QVariant(), QString("")},
+            {kannada, emoji, longKannada},
+            {QString("  x  "), QVariant(), QString(4000, QChar('b'))},
+            {spaced, emoji, QVariant()},
+            {QVariant(), QVariant(), QVariant()},
+        };
+        for (int i = 0; i < rows.size(); ++i)
+            Db().execute("insert into t_probe (id, name, note, body) values (?, ?, ?, ?)",
+                         {i + 1, rows[i].name, rows[i].note, rows[i].body});
+        DbConnection::setFetchWidthLimit(widthLimit);
+        ResultSet rs;
+        try {
+            // Three copies of the long value make a row of more than 32 KB.
+            rs = Db().query("select name, note, body, amount, body as b2, body as b3 from t_probe order by id");
+        } catch (...) {
+            DbConnection::setFetchWidthLimit(0);
+            throw;
+        }
+        DbConnection::setFetchWidthLimit(0);
+        QCOMPARE(rs.rowCount(), rows.size());
+        const char *cols[] = {"name", "note", "body"};
+        for (int i = 0; i < rows.size(); ++i, rs.moveNext()) {
+            for (int c = 0; c < 3; ++c) {
+                const QVariant want = c == 0 ? rows[i].name : c == 1 ? rows[i].note : rows[i].body;
+                const QString where = QString("row %1 %2").arg(i + 1).arg(cols[c]);
+                QVERIFY2(rs.isNull(cols[c]) == want.isNull(), qPrintable(where));
+                QVERIFY2(rs.raw(cols[c]) == want.toString(), qPrintable(where));
+                QVERIFY2(rs.text(c) == want.toString().trimmed(), qPrintable(where));
+                QVERIFY2(rs.textAt(i, c) == want.toString().trimmed(), qPrintable(where));
+            }
+            QVERIFY(rs.isNull("amount"));
+            QCOMPARE(rs.raw("b3"), rs.raw("body"));
+            QCOMPARE(rs.isNull("b2"), rs.isNull("body"));
+        }
+        QVERIFY(rs.eof());
+    }
+
+    void emptyResultKnowsItsColumns()
+    {
+        Db().execute("insert into t_probe (name) values ('A')");
+        ResultSet rs = Db().query("select id, name from t_probe where name = ?", {QString("nobody")});
+        QCOMPARE(rs.rowCount(), 0);
+        QVERIFY(rs.isEmpty());
+        QVERIFY(rs.eof());
+        QVERIFY(rs.hasColumn("NAME"));
+        QCOMPARE(rs.columns(), QStringList({"id", "name"}));
+        QVERIFY_THROWS_EXCEPTION(std::out_of_range, rs.text("name"));
+        QVERIFY_THROWS_EXCEPTION(std::out_of_range, rs.textAt(0, 0));
+        rs.moveNext();
+        QCOMPARE(rs.position(), 0);
+        // The same statement finds the row afterwards: nothing of the empty run remains.
+        QCOMPARE(Db().query("select id, name from t_probe where name = ?", {QString("A")}).text("name"),
+                 QString("A"));
+    }
+
+    // A statement runs again by its text: each run takes its own values and types, a
+    // failed run leaves no trace, and a table changed meanwhile is read as it is now.
+    void statementsRunAgainWithTheirOwnValues()
+    {
+        const QString insert = "insert into t_probe (id, name, amount) values (?, ?, ?)";
+        QCOMPARE(Db().execute(insert, {1, QString("one"), 10}), qint64(1));
+        QVERIFY_THROWS_EXCEPTION(DbError, Db().execute(insert, {1, QString("again"), 11}));
+        QCOMPARE(Db().execute(insert, {2, QVariant(), QString("12")}), qint64(1));
+        const QString read = "select * from t_probe where id = ?";
+        QCOMPARE(Db().query(read, {1}).text("name"), QString("one"));
+        QVERIFY(Db().query(read, {2}).isNull("name"));
+        QCOMPARE(Db().query(read, {QString("2")}).text("amount"), QString("12"));
+
+        // Changed by this connection and by another one.
+        Db().execute("alter table t_probe add column added varchar(10) null default 'new'");
+        QCOMPARE(Db().query(read, {1}).text("added"), QString("new"));
+        TestDb::openExtra()->execute("alter table t_probe drop column note");
+        const ResultSet after = Db().query(read, {1});
+        QVERIFY(!after.hasColumn("note"));
+        QCOMPARE(after.text("added"), QString("new"));
+        QCOMPARE(after.text("amount"), QString("10"));
+        TestDb::openExtra()->execute("alter table t_probe change name label varchar(40) null");
+        const ResultSet renamed = Db().query(read, {1});
+        QVERIFY(renamed.hasColumn("label"));
+        QCOMPARE(renamed.text("label"), QString("one"));
+
+        // More statements than are kept prepared, each run twice.
+        for (int round = 0; round < 2; ++round)
+            for (int i = 0; i < 40; ++i)
+                QCOMPARE(Db().query(QString("select ? + %1 as v").arg(i), {round}).text("v"),
+                         QString::number(i + round));
+    }
+
     void silentServerEndsInALostLink()
     {
         // The timeout is shortened for the test; the program's is 30 s.
