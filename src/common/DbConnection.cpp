@@ -144,6 +144,9 @@ void DbConnection::open(const QString &connectionString)
 // A lost link is for good: the server has dropped the session and whatever it held.
 void DbConnection::noteLost(const DbError &e)
 {
+    // The statement hook's own failure (a test's other connection) says nothing of ours.
+    if (std::exchange(m_hookFailed, false))
+        return;
     if (e.isLostLink() && !m_lost)
         m_lost = DbError(e.number(), e.sqlState(), e.description());
 }
@@ -273,8 +276,14 @@ void DbConnection::release(void *handle, bool cached, bool failed)
 
 void DbConnection::bindAndRun(void *handle, bool prepared, const QString &sql, const DbParams &params)
 {
-    if (g_hook)
-        g_hook(sql);
+    if (g_hook) {
+        try {
+            g_hook(sql);
+        } catch (const DbError &) {
+            m_hookFailed = true;
+            throw;
+        }
+    }
     if (g_trace)
         g_trace(sql, params);
     auto stmt = static_cast<SQLHSTMT>(handle);
@@ -549,8 +558,7 @@ void DbConnection::rollback()
 {
     auto dbc = static_cast<SQLHDBC>(m_dbc);
     m_inTransaction = false;
-    // A lost link has already discarded the transaction on the server.
-    if (!m_connected || m_lost)
+    if (!m_connected)
         return;
     SQLRETURN rc = SQLEndTran(SQL_HANDLE_DBC, dbc, SQL_ROLLBACK);
     // Back to one statement at a time even when the rollback itself failed.

@@ -88,6 +88,7 @@ private:
     bool m_connected = false;
     bool m_inTransaction = false;
     std::optional<DbError> m_lost;
+    bool m_hookFailed = false;
 };
 
 // Runs the statements of one step as one transaction at READ COMMITTED: rolls back
