@@ -1,4 +1,5 @@
 #include "boards/BoardClock.h"
+#include "common/DbError.h"
 #include "common/ErrorBoxes.h"
 #include "common/PauseService.h"
 
@@ -33,6 +34,33 @@ bool ErrorOnce::claim()
 
 void ErrorOnce::report(const std::exception &e)
 {
+    if (m_outage && IsLostLink(e)) {
+        if (m_outage->begin())
+            StandardErrorBox(e);
+        return;
+    }
     if (claim())
         StandardErrorBox(e);
+}
+
+void ErrorOnce::succeeded()
+{
+    m_reported = false;
+    if (m_outage)
+        m_outage->end();
+}
+
+bool LinkOutage::begin()
+{
+    if (m_down)
+        return false;
+    m_down = true;
+    ++m_count;
+    return true;
+}
+
+bool IsLostLink(const std::exception &e)
+{
+    const auto *db = dynamic_cast<const DbError *>(&e);
+    return db && db->isLostLink();
 }

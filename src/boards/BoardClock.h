@@ -23,21 +23,46 @@ private:
     int m_waited = 0;
 };
 
+// A lost link is one outage for the whole board, whichever of its reads meets it
+// first: one box for it, however many reads fail until the server is back.
+class LinkOutage {
+public:
+    // True for the first report of an outage: the caller shows its box.
+    bool begin();
+    // A read of the board succeeded: the link is back.
+    void end() { m_down = false; }
+    bool down() const { return m_down; }
+    // How many outages began so far.
+    int count() const { return m_count; }
+
+private:
+    bool m_down = false;
+    int m_count = 0;
+};
+
 // An error of a refresh that runs again and again is reported once; the next report
-// waits until a refresh has succeeded. The report is the standard error box.
+// waits until a refresh has succeeded. The report is the standard error box. Given the
+// board's LinkOutage, a lost link is reported once per outage instead.
 class ErrorOnce {
 public:
+    ErrorOnce() = default;
+    explicit ErrorOnce(LinkOutage &outage) : m_outage(&outage) {}
+
     // Runs `work`; true when it succeeded. An error other than std::exception is not caught.
     bool run(const std::function<void()> &work);
     // Reports `e` unless an error was reported since the last success.
     void report(const std::exception &e);
     // True (once until the next success) when an error of the caller's own should be shown.
     bool claim();
-    void succeeded() { m_reported = false; }
+    void succeeded();
 
 private:
     bool m_reported = false;
+    LinkOutage *m_outage = nullptr;
 };
+
+// Whether `e` is a lost link (or a reconnect that failed, which Db() reports as one).
+bool IsLostLink(const std::exception &e);
 
 // Keeps a timer's handler from running on top of itself while it pauses.
 class BusyFlag {

@@ -31,24 +31,36 @@ FrmDisplay2::FrmDisplay2()
     MSF->setRowHeightMinTwips(500);
     PlaceTwips(MSF, 45, 810, 16950, 9975);
 
-    // A failed read leaves the header empty and the counts 0; the grid still has
-    // room for the five counters.
-    m_errors.run([this] { settings = CounterGrid::SettingsFrom(BoardQueries::ReadCounterSettings(Db())); });
-    lblheader->setText(settings.heading);
+    // A failed read leaves the header empty and the counts 0 (the grid still has room
+    // for the five counters) until a check reads them.
+    m_errors.run([this] { readSettings(); });
 
     Timer1.setInterval(5000);
     connect(&Timer1, &QTimer::timeout, this, &FrmDisplay2::Timer1_Timer);
 }
 
+void FrmDisplay2::readSettings()
+{
+    settings = CounterGrid::SettingsFrom(BoardQueries::ReadCounterSettings(Db()));
+    lblheader->setText(settings.heading);
+    m_settingsRead = true;
+}
+
 void FrmDisplay2::Timer1_Timer()
 {
-    m_errors.run([this] {
+    const bool checked = m_errors.run([this] {
+        if (!m_settingsRead)
+            readSettings();
         const ResultSet head = BoardQueries::ReadWaiting(Db(), 1);
         if (head.isEmpty() || head.text("fexamregno") == LastNextId)
             return;
         Display_Counters();
         LastNextId = head.text("fexamregno");
     });
+    // The waiting list may have changed while the board could not look: the first
+    // check that succeeds again redraws, whoever heads the queue.
+    if (!checked)
+        LastNextId.clear();
 }
 
 void FrmDisplay2::Display_Counters()

@@ -27,7 +27,8 @@ public:
     // The head of the queue for which the grid was last drawn.
     QString LastNextId;
 
-    // The queue-head check; an error is shown once until a check succeeds again.
+    // The queue-head check; an error is shown once until a check succeeds again. A
+    // failed check forgets LastNextId, so the next good one redraws.
     void Timer1_Timer();
     // Rebuilds the grid from the waiting ranks of this centre.
     void Display_Counters();
@@ -38,5 +39,8 @@ protected:
     void resizeEvent(QResizeEvent *e) override;
 
 private:
+    // The settings, when the read at load failed, are read by the next check.
+    void readSettings();
     ErrorOnce m_errors;
+    bool m_settingsRead = false;
 };

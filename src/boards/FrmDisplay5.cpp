@@ -128,8 +128,10 @@ bool FrmDisplay5::Display_Seats()
                 }
                 continue;
             }
-            if (passErrors.claim())
-                e.isLostLink() ? NetworkErrorBox() : StandardErrorBox(e);
+            if (!e.isLostLink())
+                passErrors.report(e);
+            else if (linkOutage.begin())
+                NetworkErrorBox();
         } catch (const std::exception &e) {
             passErrors.report(e);
         }
@@ -159,6 +161,8 @@ void FrmDisplay5::passBody()
 
 void FrmDisplay5::panelFailed(const std::exception &e)
 {
-    StandardErrorBox(e);
+    // An outage the pass has already reported closes the board without a second box.
+    if (!IsLostLink(e) || linkOutage.begin())
+        StandardErrorBox(e);
     close();
 }

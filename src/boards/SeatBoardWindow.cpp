@@ -34,9 +34,14 @@ void SeatBoardWindow::Timer2_Timer()
     BusyFlag busy(m_panelBusy);
     if (!busy.entered() || clock.closed())
         return;
+    // After an outage the ranks list may be stale however the head stands: the first
+    // refresh that reaches the server again redraws it.
+    if (linkOutage.count() != m_outagesSeen)
+        panel->lastNextId.clear();
     try {
         panel->refresh();
         panelErrors.succeeded();
+        m_outagesSeen = linkOutage.count();
     } catch (const std::exception &e) {
         panelFailed(e);
     }

@@ -58,10 +58,13 @@ protected:
     void showEvent(QShowEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
 
-    ErrorOnce passErrors;
-    ErrorOnce panelErrors;
+    // The pass and the live panel meet a lost link as one outage: one box for both.
+    LinkOutage linkOutage;
+    ErrorOnce passErrors{linkOutage};
+    ErrorOnce panelErrors{linkOutage};
 
 private:
     bool m_panelBusy = false;
+    int m_outagesSeen = 0;   // outages begun before the last good refresh
     bool m_started = false;
 };

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <exception>
 #include <iterator>
+#include <utility>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -140,8 +141,25 @@ void DbConnection::open(const QString &connectionString)
     m_connected = true;
 }
 
+// A lost link is for good: the server has dropped the session and whatever it held.
+void DbConnection::noteLost(const DbError &e)
+{
+    // The statement hook's own failure (a test's other connection) says nothing of ours.
+    if (std::exchange(m_hookFailed, false))
+        return;
+    if (e.isLostLink() && !m_lost)
+        m_lost = DbError(e.number(), e.sqlState(), e.description());
+}
+
+void DbConnection::refuseWhenLost() const
+{
+    if (m_lost)
+        throw *m_lost;
+}
+
 void *DbConnection::allocStatement()
 {
+    refuseWhenLost();
     if (!m_connected)
         throw DbError(0, QStringLiteral("08003"), QStringLiteral("Connection not open"));
     SQLHSTMT stmt = nullptr;
@@ -195,6 +213,7 @@ bool keptPrepared(const QString &sql)
 
 DbConnection::Lease DbConnection::lease(const QString &sql, bool prepare)
 {
+    refuseWhenLost();
     if (!m_connected)
         throw DbError(0, QStringLiteral("08003"), QStringLiteral("Connection not open"));
     if (!prepare)
@@ -257,8 +276,14 @@ void DbConnection::release(void *handle, bool cached, bool failed)
 
 void DbConnection::bindAndRun(void *handle, bool prepared, const QString &sql, const DbParams &params)
 {
-    if (g_hook)
-        g_hook(sql);
+    if (g_hook) {
+        try {
+            g_hook(sql);
+        } catch (const DbError &) {
+            m_hookFailed = true;
+            throw;
+        }
+    }
     if (g_trace)
         g_trace(sql, params);
     auto stmt = static_cast<SQLHSTMT>(handle);
@@ -429,36 +454,46 @@ std::shared_ptr<ResultRows> fetchRows(SQLHSTMT stmt, const Columns &cols)
 
 ResultSet DbConnection::query(const QString &sql, const DbParams &params)
 {
-    {
+    try {
+        {
+            Lease l = lease(sql, true);
+            bindAndRun(l.stmt(), l.prepared(), sql, params);
+            const Columns cols = describe(l.stmt());
+
+            if (cols.names.isEmpty())
+                return ResultSet(cols.names, std::make_shared<ResultRows>(0));
+            if (cols.allSmall) {
+                if (auto rows = fetchBlocks(l.stmt(), cols))
+                    return ResultSet(cols.names, std::move(rows));
+            } else {
+                return ResultSet(cols.names, fetchRows(l.stmt(), cols));
+            }
+        }
+        // A value was longer than its column was described: the statement runs once more
+        // and is read row by row, each value whole.
         Lease l = lease(sql, true);
         bindAndRun(l.stmt(), l.prepared(), sql, params);
         const Columns cols = describe(l.stmt());
-
-        if (cols.names.isEmpty())
-            return ResultSet(cols.names, std::make_shared<ResultRows>(0));
-        if (cols.allSmall) {
-            if (auto rows = fetchBlocks(l.stmt(), cols))
-                return ResultSet(cols.names, std::move(rows));
-        } else {
-            return ResultSet(cols.names, fetchRows(l.stmt(), cols));
-        }
+        return ResultSet(cols.names, fetchRows(l.stmt(), cols));
+    } catch (const DbError &e) {
+        noteLost(e);
+        throw;
     }
-    // A value was longer than its column was described: the statement runs once more and
-    // is read row by row, each value whole.
-    Lease l = lease(sql, true);
-    bindAndRun(l.stmt(), l.prepared(), sql, params);
-    const Columns cols = describe(l.stmt());
-    return ResultSet(cols.names, fetchRows(l.stmt(), cols));
 }
 
 qint64 DbConnection::execute(const QString &sql, const DbParams &params)
 {
-    // Without values the driver sends the text as it is, in one round trip already.
-    Lease l = lease(sql, !params.isEmpty());
-    bindAndRun(l.stmt(), l.prepared(), sql, params);
-    SQLLEN count = 0;
-    check(SQLRowCount(l.stmt(), &count), SQL_HANDLE_STMT, l.stmt(), "Cannot count the changed rows");
-    return qint64(count);
+    try {
+        // Without values the driver sends the text as it is, in one round trip already.
+        Lease l = lease(sql, !params.isEmpty());
+        bindAndRun(l.stmt(), l.prepared(), sql, params);
+        SQLLEN count = 0;
+        check(SQLRowCount(l.stmt(), &count), SQL_HANDLE_STMT, l.stmt(), "Cannot count the changed rows");
+        return qint64(count);
+    } catch (const DbError &e) {
+        noteLost(e);
+        throw;
+    }
 }
 
 qint64 DbConnection::lastInsertId()
@@ -470,13 +505,19 @@ qint64 DbConnection::lastInsertId()
 void DbConnection::setAutoCommit(bool on)
 {
     auto dbc = static_cast<SQLHDBC>(m_dbc);
-    check(SQLSetConnectAttrW(dbc, SQL_ATTR_AUTOCOMMIT,
-                             reinterpret_cast<SQLPOINTER>(on ? SQL_AUTOCOMMIT_ON : SQL_AUTOCOMMIT_OFF), 0),
-          SQL_HANDLE_DBC, dbc, "Cannot change autocommit");
+    try {
+        check(SQLSetConnectAttrW(dbc, SQL_ATTR_AUTOCOMMIT,
+                                 reinterpret_cast<SQLPOINTER>(on ? SQL_AUTOCOMMIT_ON : SQL_AUTOCOMMIT_OFF), 0),
+              SQL_HANDLE_DBC, dbc, "Cannot change autocommit");
+    } catch (const DbError &e) {
+        noteLost(e);
+        throw;
+    }
 }
 
 void DbConnection::begin()
 {
+    refuseWhenLost();
     if (!m_connected)
         throw DbError(0, QStringLiteral("08003"), QStringLiteral("Connection not open"));
     if (g_hook)
@@ -490,6 +531,7 @@ void DbConnection::begin()
 void DbConnection::commit()
 {
     auto dbc = static_cast<SQLHDBC>(m_dbc);
+    refuseWhenLost();
     if (g_hook)
         g_hook(QStringLiteral("commit"));
     if (g_trace)
@@ -501,6 +543,7 @@ void DbConnection::commit()
         if (g_afterCommit)
             g_afterCommit(*this);
     } catch (DbError &e) {
+        noteLost(e);
         // The server may have committed before the link went: the caller must look.
         if (e.isLostLink())
             e.markRaisedByCommit();
@@ -520,7 +563,12 @@ void DbConnection::rollback()
     SQLRETURN rc = SQLEndTran(SQL_HANDLE_DBC, dbc, SQL_ROLLBACK);
     // Back to one statement at a time even when the rollback itself failed.
     SQLSetConnectAttrW(dbc, SQL_ATTR_AUTOCOMMIT, reinterpret_cast<SQLPOINTER>(SQL_AUTOCOMMIT_ON), 0);
-    check(rc, SQL_HANDLE_DBC, dbc, "Rollback failed");
+    try {
+        check(rc, SQL_HANDLE_DBC, dbc, "Rollback failed");
+    } catch (const DbError &e) {
+        noteLost(e);
+        throw;
+    }
 }
 
 // Counters work on different candidates side by side. Under read committed the

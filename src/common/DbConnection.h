@@ -4,6 +4,7 @@
 #include <QString>
 #include <QVariant>
 #include <functional>
+#include <optional>
 #include <vector>
 
 // Values bound to the "?" markers of a statement, in order. A null QVariant
@@ -28,7 +29,12 @@ public:
     // Test seam: bound fetch buffers no wider than this many bytes (0: as the columns
     // are described), so that values longer than their buffer can be provoked.
     static void setFetchWidthLimit(int bytes);
-    bool isOpen() const { return m_dbc != nullptr && m_connected; }
+    // Connected, and no statement has met a lost link since.
+    bool isOpen() const { return m_dbc != nullptr && m_connected && !m_lost; }
+    // A statement met a lost link: the link is gone for good. Every later statement on
+    // this connection fails at once with that same error, never reaching the driver
+    // (which would only answer "Connection not open"); Db() opens a new one instead.
+    bool isLost() const { return m_lost.has_value(); }
 
     // Runs a query and fetches the whole result set, every value whole: should one
     // be longer than its column was described, the query runs once more and is read
@@ -71,6 +77,8 @@ private:
     void freeStatement(void *stmt);
     void bindAndRun(void *stmt, bool prepared, const QString &sql, const DbParams &params);
     void setAutoCommit(bool on);
+    void noteLost(const DbError &e);
+    void refuseWhenLost() const;
 
     // Statements with values or results, prepared once on the server and run again by
     // their text: one round trip each instead of prepare, execute and close.
@@ -79,6 +87,8 @@ private:
     void *m_dbc = nullptr;
     bool m_connected = false;
     bool m_inTransaction = false;
+    std::optional<DbError> m_lost;
+    bool m_hookFailed = false;
 };
 
 // Runs the statements of one step as one transaction at READ COMMITTED: rolls back

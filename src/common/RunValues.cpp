@@ -38,7 +38,11 @@ bool HasDb() { return g_db != nullptr; }
 
 void SetDb(std::shared_ptr<DbConnection> connection)
 {
-    RetiredConnections::retire(std::exchange(g_db, std::move(connection)));
+    auto old = std::exchange(g_db, std::move(connection));
+    // One that never connected was never handed out, so nothing holds it: freed now, or
+    // a board retrying through an outage would pile up one a tick until it closed.
+    if (old && (old->isOpen() || old->isLost()))
+        RetiredConnections::retire(std::move(old));
 }
 
 QString BuiltInConnectionString()

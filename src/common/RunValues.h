@@ -20,9 +20,10 @@ struct RunValues {
 RunValues &Run();
 
 // The one database connection of the run (replaced by Reconnect_Db). A connection
-// known to be lost (a reconnect that failed left it unopened) is opened again here,
-// quietly, so every handler meets a lost link as a reconnect, never as "Connection
-// not open"; when that fails too, the connect error is thrown as a lost link.
+// known to be lost (a statement met a lost link, or a reconnect that failed left it
+// unopened) is opened again here, quietly, by the next read of any window, a timer's
+// tick included: nothing keeps polling a dead link, and no handler meets "Connection
+// not open". When that fails too, the connect error is thrown as a lost link.
 DbConnection &Db();
 bool HasDb();
 // Makes a new connection the run's one. The old one is retired, not freed at once: a

@@ -11,6 +11,7 @@
 #include "fees/FeeWrites.h"
 #include "platform/document/RecordingOffice.h"
 #include "support/DocumentFixture.h"
+#include "support/StatementRecorder.h"
 #include <QDate>
 #include <QElapsedTimer>
 #include <atomic>
@@ -599,6 +600,21 @@ private slots:
         QVERIFY(stamp.date.isValid());
         QCOMPARE(stamp.user.toString(), QString("CLERK1"));
         QVERIFY(QFileInfo::exists(savedFile()));
+    }
+
+    // The link goes right after the stamp's COMMIT landed: the step looks, finds its
+    // stamp and writes none again.
+    void aStampThatLandedIsNotWrittenAgain()
+    {
+        addCandidate({});
+        TestDb::cutLinkAfterCommit();
+        StatementRecorder::recordStatements();
+        letter();
+        QCOMPARE(TestDb::cutsFired(), 1);
+        QVERIFY2(m_rec->boxes.isEmpty(), qPrintable(m_rec->texts().join('|')));
+        QCOMPARE(StatementRecorder::countContaining("update seatallot set fadmorddate"), 1);
+        QCOMPARE(m_office->printJobs.size(), 1);
+        QCOMPARE(stampOf().user.toString(), QString("CLERK1"));
     }
 };
 

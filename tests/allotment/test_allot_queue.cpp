@@ -8,6 +8,7 @@
 #include "common/RunValues.h"
 #include "common/WindowConventions.h"
 #include "platform/flexgrid/FlexGrid.h"
+#include "support/PrivateServer.h"
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -64,7 +65,11 @@ private slots:
         addFees();
         addCandidate(m_mine);
     }
-    void cleanup() { DbConnection::setStatementHook({}); }
+    void cleanup()
+    {
+        DbConnection::setStatementHook({});
+        PrivateServer::ensureUp();
+    }
 
     void betterRankedCandidateAtVerificationThenSelectionThenAllotted()
     {
@@ -104,6 +109,8 @@ private slots:
         QTest::newRow("suspended") << "update student set fsuspend = 'T' where app_no = ?";
         QTest::newRow("registration closed") << "update seatallot set fcanceldate = now() where fappno = ?";
         QTest::newRow("given a college") << "update student set fcollcode = 'E002' where app_no = ?";
+        // Never served without a rank: he must not hold up everyone behind him.
+        QTest::newRow("rank cleared") << "update student set frank = null where app_no = ?";
     }
     void headLeavesTheQueue()
     {
@@ -118,6 +125,48 @@ private slots:
         TestDb::openExtra()->execute(change, {ahead.appNo});
         wait.poll();
         QVERIFY(wait.released());
+    }
+
+    // The link goes while the screen waits: killed, the next poll reconnects quietly;
+    // the server stopped under it, one box until it is back. Either way, within two
+    // polls of its reading again the screen releases him once the one ahead has left.
+    void aLostLinkIsMendedByTheNextPoll_data()
+    {
+        QTest::addColumn<bool>("restart");
+        QTest::addColumn<int>("boxes");
+        QTest::newRow("connection killed") << false << 0;
+        QTest::newRow("server restarted") << true << 1;
+    }
+    void aLostLinkIsMendedByTheNextPoll()
+    {
+        QFETCH(bool, restart);
+        QFETCH(int, boxes);
+        Candidate ahead = numbered(10);
+        ahead.centre = "MYSURU";
+        addCandidate(ahead);
+        FrmWait wait(nullptr);
+        SetTag(&wait, waitTag(m_mine));
+        wait.poll();
+        QVERIFY(!wait.released());
+
+        PrivateServer::UpAgain upAgain;
+        QString why;
+        if (restart) {
+            QVERIFY2(PrivateServer::stop(&why), qPrintable(why));
+            for (int i = 0; i < 3; ++i)
+                wait.poll();
+            QVERIFY(!wait.released());
+            QVERIFY2(PrivateServer::start(&why), qPrintable(why));
+        } else {
+            QVERIFY(TestDb::cutLinkNow());
+        }
+        TestDb::openExtra()->execute("update student set fhold = 'T' where app_no = ?", {ahead.appNo});
+        for (int i = 0; i < 2 && !wait.released(); ++i)
+            wait.poll();
+        QVERIFY(wait.released());
+        QCOMPARE(m_rec->boxes.size(), boxes);
+        for (const Msg::Request &box : m_rec->boxes)
+            QVERIFY2(!box.text.contains("Connection not open"), qPrintable(box.text));
     }
 
     void equalRanksAreReleasedOneAtATimeInRegistrationOrder()

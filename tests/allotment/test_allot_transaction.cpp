@@ -127,6 +127,10 @@ private slots:
                                                   << "Seat allottment is already done for this candidate!!" << false;
         QTest::newRow("registration closed") << "update seatallot set fcanceldate = now() where fappno = '10001'"
                                              << "Invalid Application / Register number" << false;
+        QTest::newRow("registration undone") << "update student set fregister = null where app_no = '10001'"
+                                             << "Registration not done!!" << false;
+        QTest::newRow("verification undone") << "update student set fverify = null where app_no = '10001'"
+                                             << "Document verification pending!!" << false;
     }
     void refusedBeforeAnythingIsWritten()
     {
@@ -273,6 +277,13 @@ private slots:
         QCOMPARE(seatCounts("E002", "GM"), done ? QString("3/2/1") : QString("2/2/-"));
         QCOMPARE(count("select count(*) from seatallot where fcanceldate is not null"), done ? 1 : 0);
         QCOMPARE(count("select count(*) from student where fcollcode = 'E001'"), done ? 1 : 0);
+        if (!done) {
+            // The next double-click reads on a new connection: the panel opens again.
+            m_rec->clear();
+            desk->gridDoubleClicked(1, 2);
+            QVERIFY2(m_rec->boxes.isEmpty(), qPrintable(m_rec->texts().join('|')));
+            QVERIFY(desk->cmd[0]->isEnabled());
+        }
     }
 
     void linkLostAfterTheCommitLandedIsNotRunAgain()

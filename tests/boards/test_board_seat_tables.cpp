@@ -82,7 +82,7 @@ private slots:
     }
 
     // College-wise: one line per program, reservation and shift under the category
-    // descriptions; no seat left shows "-".
+    // descriptions; no seat left shows "-", and NULL seats read 0.
     void collegewiseLines()
     {
         addProgram("BTME", "MECHANICAL");
@@ -90,6 +90,7 @@ private slots:
         addSeat("BTCSE", "E001", "SC", "G", 12);
         addSeat("BTCSE", "E001", "GM", "H", 2);
         addSeat("BTME", "E001", "XX", "G", 1);   // a category with no master row
+        addSeat("BTME", "E001", "GM", "G", QVariant());   // NULL seats
         addSeat("BTME", "E002", "GM", "G", 7);   // another college
         ResultSet colleges = BoardQueries::ReadColleges(Db());
         QCOMPARE(colleges.rowCount(), 2);
@@ -100,7 +101,7 @@ private slots:
         QCOMPARE(t.lines[0].name, QString("COMPUTER SCIENCE"));
         QCOMPARE(t.lines[0].counts, QStringList({"0", "12", ""}));
         QCOMPARE(t.lines[1].counts, QStringList({"2", "", ""}));
-        QCOMPARE(t.lines[2].counts, QStringList({"", "", "1"}));
+        QCOMPARE(t.lines[2].counts, QStringList({"0", "", "1"}));
         QCOMPARE(CollegewiseCount("0"), QString("-"));
         QCOMPARE(CollegewiseCount("12"), QString("12"));
         QCOMPARE(CollegewiseCount(""), QString(""));

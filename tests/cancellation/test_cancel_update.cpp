@@ -299,6 +299,37 @@ private slots:
         QCOMPARE(desk->text[0]->text(), QString());
     }
 
+    // Cancelled once, his suspension lifted, registered and allotted again in the same
+    // counselling type: Update locks and closes his live row, never the closed one.
+    void aCandidateCancelledBeforeIsCancelledAgain()
+    {
+        Candidate first;
+        first.allot();
+        first.fallotno = "00005";
+        first.fcanceldate = "2025-06-04 12:00:00";
+        first.fcanceluser = "ADMIN";
+        first.fcancelremarks = "first time";
+        const qint64 closed = addCandidate(first);
+        Db().execute("insert into seatallot (fappno, fexamregno, frank, fmainsub, fcountype, fregdate, fregplace,"
+                     " fverifydate, fsubcode, fcollcode, fquota, fcatcode, freserve, fshift, fallotno, fallotdate,"
+                     " frecno, frecdate) select fappno, fexamregno, frank, fmainsub, fcountype, now(), fregplace,"
+                     " now(), fsubcode, fcollcode, fquota, fcatcode, freserve, fshift, '00042', now(), '00009', now()"
+                     " from seatallot where fregcode = ?",
+                     {closed});
+        const qint64 live = Db().lastInsertId();
+        auto desk = openDesk();
+        lookUp(*desk, "10001");
+        updateWith(*desk);
+        QCOMPARE(m_rec->texts(), QStringList({CancelText::ConfirmCancel, CancelText::AskForm}));
+        QCOMPARE(closedRows(), 2);
+        QCOMPARE(value("select concat_ws('|', fcanceldate, fcancelremarks) from seatallot where fregcode = ?", {closed})
+                     .toString(),
+                 QString("2025-06-04 12:00:00|first time"));
+        QCOMPARE(count("select count(*) from seatallot where fregcode = ? and fcanceldate is not null", {live}), 1);
+        QCOMPARE(seatCounts(), QString("7/3"));
+        QCOMPARE(flags(), QString("-/-/-/-/T/-/-"));
+    }
+
     // His seat has no matrix row to go back to (the matrix was reloaded from outside):
     // the cancellation is refused whole instead of closing him and losing the seat.
     void aSeatWithoutItsMatrixRowIsNotCancelled()

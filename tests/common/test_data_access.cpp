@@ -327,6 +327,18 @@ private slots:
         QCOMPARE(Db().query("select * from t_probe where name = 'second'").rowCount(), 1);
     }
 
+    // A planned cut whose statement is never sent fails the test that planned it, so a
+    // lost-link case cannot pass without its lost link.
+    void aCutThatNeverFiredFailsTheTest()
+    {
+        TestDb::cutLinkBefore("from t_never_read");
+        Db().query("select * from t_probe");
+        QCOMPARE(TestDb::cutsFired(), 0);
+        QEXPECT_FAIL("", "the planned cut never fired", Continue);
+        TestDb::clearCuts();
+        QVERIFY(!QTest::currentTestFailed());
+    }
+
     void secondLostLinkShowsNetworkMessage()
     {
         int runs = 0, resets = 0;
@@ -362,21 +374,31 @@ private slots:
         QCOMPARE(msgs->boxes.size(), 1);
     }
 
-    // A connection known to be lost is opened again by the next handler, quietly,
-    // whether or not that handler retries lost links.
+    // A connection known to be lost (a reconnect that failed, or a statement that met
+    // the lost link) is opened again by the next handler, quietly, whether or not that
+    // handler retries lost links.
     void connectionLeftUnopenedIsReopenedByTheNextHandler_data()
     {
         QTest::addColumn<bool>("retrying");
-        QTest::newRow("ReportErrors") << false;
-        QTest::newRow("ReconnectRetry") << true;
+        QTest::addColumn<bool>("cut");
+        QTest::newRow("ReportErrors after a failed reconnect") << false << false;
+        QTest::newRow("ReconnectRetry after a failed reconnect") << true << false;
+        QTest::newRow("ReportErrors after a lost link") << false << true;
+        QTest::newRow("ReconnectRetry after a lost link") << true << true;
     }
     void connectionLeftUnopenedIsReopenedByTheNextHandler()
     {
         QFETCH(bool, retrying);
-        const QByteArray saved = qgetenv("ZORVE_DB_SERVER");
-        qputenv("ZORVE_DB_SERVER", "127.0.0.1:1");
-        QVERIFY(!Reconnect_Db());
-        qputenv("ZORVE_DB_SERVER", saved);
+        QFETCH(bool, cut);
+        if (cut) {
+            QVERIFY(TestDb::cutLinkNow());
+            QVERIFY(!ReportErrors([] { Db().query("select 1"); }));   // an earlier handler met it
+        } else {
+            const QByteArray saved = qgetenv("ZORVE_DB_SERVER");
+            qputenv("ZORVE_DB_SERVER", "127.0.0.1:1");
+            QVERIFY(!Reconnect_Db());
+            qputenv("ZORVE_DB_SERVER", saved);
+        }
         msgs->clear();
         int runs = 0;
         QString read;
@@ -388,6 +410,37 @@ private slots:
         QCOMPARE(runs, 1);
         QCOMPARE(read, QString("up"));
         QVERIFY2(msgs->boxes.isEmpty(), qPrintable(msgs->texts().join('|')));
+    }
+
+    // Once a statement met the lost link, the connection answers every later one with
+    // that same error without asking the driver (which would say "Connection not open").
+    void aLostConnectionRepeatsItsLostLink()
+    {
+        DbConnection &db = Db();
+        QVERIFY(TestDb::cutLinkNow());
+        QString first;
+        try {
+            db.query("select 1");
+            QFAIL("a killed connection answered");
+        } catch (const DbError &e) {
+            QVERIFY2(e.isLostLink(), qPrintable(e.description()));
+            first = e.description();
+        }
+        QVERIFY(db.isLost());
+        QVERIFY(!db.isOpen());
+        const std::function<void()> later[] = {[&] { db.query("select 2"); },
+                                               [&] { db.execute("delete from t_probe"); },
+                                               [&] { Transaction t(db); }};
+        for (const auto &step : later) {
+            try {
+                step();
+                QFAIL("a lost connection ran a statement");
+            } catch (const DbError &e) {
+                QVERIFY(e.isLostLink());
+                QCOMPARE(e.description(), first);
+            }
+        }
+        QVERIFY(&Db() != &db);
     }
 };
 

@@ -41,7 +41,8 @@ FeeRequest requestFor(const Candidate &c, const QString &number)
 
 // Holds each counter at its receipt-number check until the other arrives there too
 // (or a while has passed): counters that both drew a number before either wrote it
-// would meet here with the same number.
+// would meet here with the same number. How many arrived says whether the race was
+// staged at all.
 class MeetAtTheCheck {
 public:
     void arrive()
@@ -50,6 +51,11 @@ public:
         ++m_arrived;
         m_changed.notify_all();
         m_changed.wait_for(lock, std::chrono::milliseconds(1500), [this] { return m_arrived >= 2; });
+    }
+    int arrived()
+    {
+        std::lock_guard lock(m_mutex);
+        return m_arrived;
     }
 
 private:
@@ -61,6 +67,7 @@ private:
 struct Round {
     FeeOutcome a, b;
     int errors = 0;
+    int atTheCheck = 0;   // counters that reached the receipt-number check
 };
 
 Round twoCounters(const FeeRequest &first, const FeeRequest &second, bool meet)
@@ -92,6 +99,7 @@ Round twoCounters(const FeeRequest &first, const FeeRequest &second, bool meet)
     ta.join();
     tb.join();
     DbConnection::setStatementHook({});
+    round.atTheCheck = check.arrived();
     return round;
 }
 
@@ -128,6 +136,8 @@ private slots:
             const Round r = twoCounters(requestFor(numbered(2 * round), "111111"),
                                         requestFor(numbered(2 * round + 1), "222222"), meet);
             QCOMPARE(r.errors, 0);
+            if (meet)
+                QCOMPARE(r.atTheCheck, 2);
             QCOMPARE(int(r.a.kind), int(FeeOutcome::Kind::Paid));
             QCOMPARE(int(r.b.kind), int(FeeOutcome::Kind::Paid));
             numbers << r.a.receiptNumber << r.b.receiptNumber;
@@ -148,6 +158,7 @@ private slots:
         const qint64 row = addAllotted(c);
         const Round r = twoCounters(requestFor(c, "111111"), requestFor(c, "222222"), true);
         QCOMPARE(r.errors, 0);
+        QVERIFY(r.atTheCheck >= 1);   // the one who pays gets there
         const bool aPaid = r.a.kind == FeeOutcome::Kind::Paid;
         const FeeOutcome &paid = aPaid ? r.a : r.b;
         const FeeOutcome &refused = aPaid ? r.b : r.a;

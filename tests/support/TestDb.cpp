@@ -3,7 +3,11 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QRegularExpression>
+#include <QStringList>
+#include <QTest>
+#include <QThread>
 #include <stdexcept>
+#include <utility>
 
 namespace TestDb {
 
@@ -61,45 +65,93 @@ void resetSchema()
 }
 
 namespace {
+
+// The cuts planned since the last clearCuts(): what each waits for, and how many fired.
 struct Cut {
     QString fragment;
+    bool exact = false;
     int remaining = 0;
 };
 Cut g_cut;
-} // namespace
+int g_fired = 0;
+QStringList g_missed;   // planned cuts that never fired, as "fragment (n left)"
 
-void cutLinkBefore(const QString &sqlFragment, int times)
+// Kills `db`'s session from a second one, as a dropped network would; its server id.
+qlonglong kill(DbConnection &db)
 {
-    g_cut = {sqlFragment, times};
+    const qlonglong id = db.query(QStringLiteral("select connection_id()")).text(0).toLongLong();
+    openExtra()->execute(QStringLiteral("kill connection ") + QString::number(id));
+    ++g_fired;
+    return id;
+}
+
+// A new plan replaces the one before: what that one left unfired is a miss.
+void plan(const Cut &cut)
+{
+    if (g_cut.remaining > 0)
+        g_missed << QStringLiteral("%1 (%2 left)").arg(g_cut.fragment).arg(g_cut.remaining);
+    g_cut = cut;
     DbConnection::setStatementHook([](const QString &sql) {
-        if (g_cut.remaining <= 0 || !sql.contains(g_cut.fragment, Qt::CaseInsensitive))
+        const bool match = g_cut.exact ? sql == g_cut.fragment : sql.contains(g_cut.fragment, Qt::CaseInsensitive);
+        if (g_cut.remaining <= 0 || !match)
             return;
         --g_cut.remaining;
-        // Kill the run's connection from a second session, as a dropped network would.
         DbConnection::setStatementHook({});
-        const QString id = Db().query(QStringLiteral("select connection_id()")).text(0);
-        auto killer = openExtra();
-        killer->execute(QStringLiteral("kill connection ") + QString::number(id.toLongLong()));
-        if (g_cut.remaining > 0)
-            cutLinkBefore(g_cut.fragment, g_cut.remaining);
+        kill(Db());
+        if (g_cut.remaining > 0) {
+            const Cut rest = g_cut;
+            g_cut = {};
+            plan(rest);
+        }
     });
 }
 
+} // namespace
+
+void cutLinkBefore(const QString &sqlFragment, int times) { plan({sqlFragment, false, times}); }
+
+void cutLinkBeforeExactly(const QString &sql, int times) { plan({sql, true, times}); }
+
 void cutLinkAfterCommit()
 {
+    g_missed << QStringLiteral("after commit");
     DbConnection::setAfterCommitHook([](DbConnection &db) {
         DbConnection::setAfterCommitHook({});
-        const QString id = db.query(QStringLiteral("select connection_id()")).text(0);
-        openExtra()->execute(QStringLiteral("kill connection ") + QString::number(id.toLongLong()));
+        g_missed.removeOne(QStringLiteral("after commit"));
+        kill(db);
         db.query(QStringLiteral("select 1"));   // raises the lost link
     });
 }
 
+bool cutLinkNow()
+{
+    const qlonglong id = kill(Db());
+    auto watcher = openExtra();
+    for (int i = 0; i < 100; ++i) {
+        if (watcher->query(QStringLiteral("select count(*) from information_schema.processlist where id = ?"), {id})
+                .text(0) == QLatin1String("0"))
+            return true;
+        QThread::msleep(20);
+    }
+    return false;
+}
+
+int cutsFired() { return g_fired; }
+
 void clearCuts()
 {
-    g_cut = {};
+    plan({});
     DbConnection::setStatementHook({});
     DbConnection::setAfterCommitHook({});
+    const QStringList missed = std::exchange(g_missed, {});
+    g_fired = 0;
+    if (missed.isEmpty())
+        return;
+    const QByteArray why = "a planned lost link never happened: " + missed.join(QStringLiteral(", ")).toUtf8();
+    if (QTest::currentTestFunction() && !QTest::currentTestFailed())
+        QTest::qFail(why.constData(), __FILE__, __LINE__);
+    else
+        qWarning("%s", why.constData());
 }
 
 } // namespace TestDb

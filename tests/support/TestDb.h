@@ -22,10 +22,21 @@ void resetSchema();
 void runScript(DbConnection &db, const QString &script);
 // Cuts this run's connection from another session before the next statement that
 // contains `sqlFragment` (the `times` first such statements). Returns at once.
+// Every planned cut is recorded: clearCuts() fails the running test when one of them
+// never fired (its statement was not sent), so a case that stages a lost link cannot
+// pass without one.
 void cutLinkBefore(const QString &sqlFragment, int times = 1);
+// As cutLinkBefore, for the statements whose whole text is `sql` ("commit").
+void cutLinkBeforeExactly(const QString &sql, int times = 1);
 // Cuts this run's connection right after the server confirmed the next COMMIT, so
 // the step hears a lost link although its work is stored.
 void cutLinkAfterCommit();
+// Cuts this run's connection now, from another session, and waits until the server
+// has dropped it; false when it did not. The next statement on it meets the lost link.
+bool cutLinkNow();
+// The cuts that fired since the last clearCuts().
+int cutsFired();
+// Drops the cuts still planned; fails the running test when one of them never fired.
 void clearCuts();
 
 } // namespace TestDb

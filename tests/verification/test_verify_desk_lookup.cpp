@@ -104,7 +104,7 @@ private slots:
 
     void activationReconnectsOnceAfterALostLink()
     {
-        TestDb::cutLinkBefore("from mascategory where fcategory <> 'SC'");
+        TestDb::cutLinkBefore("from mascategory c where c.fcategory <> 'SC'");
         auto desk = openDesk();
         desk->activated();
         QVERIFY(m_rec->boxes.isEmpty());
