@@ -314,7 +314,9 @@ private slots:
         auto other = TestDb::openExtra();
         bool fired = false;
         DbConnection::setStatementHook([&](const QString &sql) {
-            if (fired || !sql.startsWith("update seatallot set frecno"))
+            // Just before this counter locks the row: once it holds it, the other counter
+            // would wait for it instead.
+            if (fired || !sql.startsWith("select fregcode from seatallot where fregcode = ? for update"))
                 return;
             fired = true;
             other->execute("update seatallot set frecno = '00077', frecdate = now(), frecuser = 'COUNSEL9'"
