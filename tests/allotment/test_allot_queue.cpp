@@ -54,6 +54,19 @@ class TestAllotQueue : public QObject {
     std::shared_ptr<MessageRecorder> m_rec;
     Candidate m_mine = numbered(20);      // rank 120, at this centre
 
+private:
+    // A candidate of another centre ranked ahead of this one, and the wait screen's
+    // first poll for this one.
+    Candidate waitBehindAnotherCentre(FrmWait &wait)
+    {
+        Candidate ahead = numbered(10);
+        ahead.centre = "MYSURU";
+        addCandidate(ahead);
+        SetTag(&wait, waitTag(m_mine));
+        wait.poll();
+        return ahead;
+    }
+
 private slots:
     void initTestCase() { openFreshDatabase(); }
     void init()
@@ -115,12 +128,8 @@ private slots:
     void headLeavesTheQueue()
     {
         QFETCH(QString, change);
-        Candidate ahead = numbered(10);
-        ahead.centre = "MYSURU";
-        addCandidate(ahead);
         FrmWait wait(nullptr);
-        SetTag(&wait, waitTag(m_mine));
-        wait.poll();
+        const Candidate ahead = waitBehindAnotherCentre(wait);
         QVERIFY(!wait.released());
         TestDb::openExtra()->execute(change, {ahead.appNo});
         wait.poll();
@@ -141,12 +150,8 @@ private slots:
     {
         QFETCH(bool, restart);
         QFETCH(int, boxes);
-        Candidate ahead = numbered(10);
-        ahead.centre = "MYSURU";
-        addCandidate(ahead);
         FrmWait wait(nullptr);
-        SetTag(&wait, waitTag(m_mine));
-        wait.poll();
+        const Candidate ahead = waitBehindAnotherCentre(wait);
         QVERIFY(!wait.released());
 
         PrivateServer::UpAgain upAgain;

@@ -56,11 +56,8 @@ private slots:
     {
         QFETCH(int, percent);
         QFETCH(bool, blankCollegeAhead);
-        QueueMix::Mix mix;
-        mix.candidates = 1000;
-        mix.registeredPercent = percent;
-        mix.waitingAtFull = 40;
-        mix.blankCollegeAhead = blankCollegeAhead;
+        // 1,000 candidates, 40 waiting when all are registered.
+        const QueueMix::Mix mix{1000, percent, 40, blankCollegeAhead};
         for (const QString &sql : QueueMix::SetUp(mix))
             Db().execute(sql);
 
