@@ -49,6 +49,30 @@ private slots:
         QCOMPARE(head->key.examRegNo, QStringLiteral("DV25%1").arg(mix.served() + headNumber, 7, 10, QLatin1Char('0')));
     }
 
+    void aHeadServedBetweenTheWalkAndHisRowGivesTheNextOne()
+    {
+        for (const QString &sql : QueueMix::SetUp({1000, 50, 40, false}))
+            Db().execute(sql);
+        const QueueMix::Statement ref = QueueMix::ReferenceHead();
+        const QString first = Db().query(ref.sql, ref.params).text("app_no");
+        // Another counter allots him just after this one's walk found his rank.
+        bool served = false;
+        DbConnection::setStatementHook([&](const QString &sql) {
+            if (served || !sql.startsWith(QueueHeadColumns()))
+                return;
+            served = true;
+            auto other = TestDb::openExtra();
+            other->execute("update student set fcollcode = 'E001' where app_no = ?", {first});
+            other->execute("update seatallot set fcollcode = 'E001' where fappno = ?", {first});
+        });
+        const std::optional<QueueHead> head = ReadQueueHead(Db(), QueueMix::Course, QueueMix::CounsellingType);
+        DbConnection::setStatementHook({});
+        QVERIFY(served);
+        QVERIFY(head.has_value());
+        QVERIFY(head->key.appNo != first);
+        QCOMPARE(head->key.appNo, Db().query(ref.sql, ref.params).text("app_no"));
+    }
+
     void nobodyWaitingGivesNoHead()
     {
         QueueMix::Mix mix;

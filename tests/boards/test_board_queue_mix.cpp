@@ -76,6 +76,30 @@ private slots:
         }
     }
 
+    void aCandidateServedBetweenTheWalkAndTheRowsIsNotLeftOut()
+    {
+        for (const QString &sql : QueueMix::SetUp({1000, 50, 40, false}))
+            Db().execute(sql);
+        const QueueMix::Statement ref = QueueMix::ReferenceWaiting(16);
+        const QString third = Db().query(ref.sql, ref.params).textAt(2, 3);   // app_no
+        // Another counter allots the third one just after the walk found the ranks:
+        // the list still holds sixteen, the seventeenth moving up.
+        bool served = false;
+        DbConnection::setStatementHook([&](const QString &sql) {
+            if (served || !sql.startsWith("select s.fexamregno, s.fname"))
+                return;
+            served = true;
+            auto other = TestDb::openExtra();
+            other->execute("update student set fcollcode = 'E001' where app_no = ?", {third});
+            other->execute("update seatallot set fcollcode = 'E001' where fappno = ?", {third});
+        });
+        const QStringList got = waitingRows(BoardQueries::ReadWaiting(Db(), 16));
+        DbConnection::setStatementHook({});
+        QVERIFY(served);
+        QCOMPARE(got, waitingRows(Db().query(ref.sql, ref.params)));
+        QCOMPARE(got.size(), 16);
+    }
+
     void equalRanksAtTheCutGoInDavroIdOrder_data()
     {
         QTest::addColumn<int>("limit");
