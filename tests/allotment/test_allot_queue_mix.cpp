@@ -19,21 +19,36 @@ private slots:
     {
         QTest::addColumn<int>("percent");
         QTest::addColumn<bool>("blankCollegeAhead");
-        QTest::addColumn<int>("headNumber");   // the candidate the mix puts at the head, behind the served
+        QTest::addColumn<int>("earlierOnlyPercent");
+        QTest::addColumn<int>("heldAhead");
+        QTest::addColumn<int>("ranklessAhead");
+        QTest::addColumn<int>("headNumber");   // the candidate the mix puts at the head, behind the specials' start
         for (int percent : {5, 50, 90, 100}) {
             // S+6 and S+7 tie, S+7 registered first.
-            QTest::addRow("%d%% registered, tie at the head", percent) << percent << false << 7;
+            QTest::addRow("%d%% registered, tie at the head", percent) << percent << false << 0 << 0 << 0 << 7;
             // S+8, with a blank ('') college, holds the best waiting rank.
-            QTest::addRow("%d%% registered, blank college at the head", percent) << percent << true << 8;
+            QTest::addRow("%d%% registered, blank college at the head", percent) << percent << true << 0 << 0 << 0 << 8;
         }
+        // A casual round: the best 30% of the registered are registered in the earlier
+        // round only (every third keeping a paid seat there) and never head this one.
+        QTest::newRow("casual round") << 50 << false << 30 << 0 << 0 << 7;
+        QTest::newRow("held ahead") << 50 << false << 0 << 100 << 0 << 7;
+        QTest::newRow("rank-less ahead") << 50 << false << 0 << 0 << 100 << 7;
+        QTest::newRow("casual round, held and rank-less ahead") << 90 << false << 30 << 100 << 100 << 7;
     }
     void headAgreesWithThePlainStatement()
     {
         QFETCH(int, percent);
         QFETCH(bool, blankCollegeAhead);
+        QFETCH(int, earlierOnlyPercent);
+        QFETCH(int, heldAhead);
+        QFETCH(int, ranklessAhead);
         QFETCH(int, headNumber);
         // 1,000 candidates, 40 waiting when all are registered.
-        const QueueMix::Mix mix{1000, percent, 40, blankCollegeAhead};
+        QueueMix::Mix mix{1000, percent, 40, blankCollegeAhead};
+        mix.earlierOnlyPercent = earlierOnlyPercent;
+        mix.heldAhead = heldAhead;
+        mix.ranklessAhead = ranklessAhead;
         for (const QString &sql : QueueMix::SetUp(mix))
             Db().execute(sql);
 
@@ -46,7 +61,7 @@ private slots:
         QCOMPARE(head->key.examRegNo, expected.text("fexamregno"));
         QCOMPARE(head->rank, expected.text("frank"));
         // The mix keeps its promise: the head is the candidate it placed there.
-        QCOMPARE(head->key.examRegNo, QStringLiteral("DV25%1").arg(mix.served() + headNumber, 7, 10, QLatin1Char('0')));
+        QCOMPARE(head->key.examRegNo, QStringLiteral("DV25%1").arg(mix.specialsAfter() + headNumber, 7, 10, QLatin1Char('0')));
     }
 
     void aHeadServedBetweenTheWalkAndHisRowGivesTheNextOne()

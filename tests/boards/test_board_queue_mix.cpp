@@ -47,17 +47,31 @@ private slots:
     {
         QTest::addColumn<int>("percent");
         QTest::addColumn<bool>("blankCollegeAhead");
+        QTest::addColumn<int>("earlierOnlyPercent");
+        QTest::addColumn<int>("heldAhead");
+        QTest::addColumn<int>("ranklessAhead");
         for (int percent : {5, 50, 90, 100}) {
-            QTest::addRow("%d%% registered", percent) << percent << false;
-            QTest::addRow("%d%% registered, blank college ahead", percent) << percent << true;
+            QTest::addRow("%d%% registered", percent) << percent << false << 0 << 0 << 0;
+            QTest::addRow("%d%% registered, blank college ahead", percent) << percent << true << 0 << 0 << 0;
         }
+        // The best 30% of the registered are registered in the earlier round only.
+        QTest::newRow("casual round") << 50 << false << 30 << 0 << 0;
+        QTest::newRow("held ahead") << 50 << false << 0 << 100 << 0;
+        QTest::newRow("rank-less ahead") << 50 << false << 0 << 0 << 100;
+        QTest::newRow("casual round, held and rank-less ahead") << 90 << false << 30 << 100 << 100;
     }
     void queueReadsAgreeWithThePlainStatements()
     {
         QFETCH(int, percent);
         QFETCH(bool, blankCollegeAhead);
+        QFETCH(int, earlierOnlyPercent);
+        QFETCH(int, heldAhead);
+        QFETCH(int, ranklessAhead);
         // 1,000 candidates, 40 waiting when all are registered.
-        const QueueMix::Mix mix{1000, percent, 40, blankCollegeAhead};
+        QueueMix::Mix mix{1000, percent, 40, blankCollegeAhead};
+        mix.earlierOnlyPercent = earlierOnlyPercent;
+        mix.heldAhead = heldAhead;
+        mix.ranklessAhead = ranklessAhead;
         for (const QString &sql : QueueMix::SetUp(mix))
             Db().execute(sql);
 
