@@ -4,7 +4,7 @@
 // read must name the candidate the plain statement names.
 #include "allotment/AllotQueries.h"
 #include "support/DeskRun.h"
-#include "support/QueueMix.h"
+#include "support/QueueMixRows.h"
 #include "support/TestDb.h"
 #include "common/RunValues.h"
 #include <QtTest>
@@ -17,38 +17,22 @@ private slots:
 
     void headAgreesWithThePlainStatement_data()
     {
-        QTest::addColumn<int>("percent");
-        QTest::addColumn<bool>("blankCollegeAhead");
-        QTest::addColumn<int>("earlierOnlyPercent");
-        QTest::addColumn<int>("heldAhead");
-        QTest::addColumn<int>("ranklessAhead");
+        QTest::addColumn<QueueMix::Mix>("mix");
         QTest::addColumn<int>("headNumber");   // the candidate the mix puts at the head, behind the specials' start
         for (int percent : {5, 50, 90, 100}) {
             // S+6 and S+7 tie, S+7 registered first.
-            QTest::addRow("%d%% registered, tie at the head", percent) << percent << false << 0 << 0 << 0 << 7;
+            QTest::addRow("%d%% registered, tie at the head", percent) << QueueMix::Small(percent) << 7;
             // S+8, with a blank ('') college, holds the best waiting rank.
-            QTest::addRow("%d%% registered, blank college at the head", percent) << percent << true << 0 << 0 << 0 << 8;
+            QTest::addRow("%d%% registered, blank college at the head", percent) << QueueMix::Small(percent, true) << 8;
         }
-        // A casual round: the best 30% of the registered are registered in the earlier
-        // round only (every third keeping a paid seat there) and never head this one.
-        QTest::newRow("casual round") << 50 << false << 30 << 0 << 0 << 7;
-        QTest::newRow("held ahead") << 50 << false << 0 << 100 << 0 << 7;
-        QTest::newRow("rank-less ahead") << 50 << false << 0 << 0 << 100 << 7;
-        QTest::newRow("casual round, held and rank-less ahead") << 90 << false << 30 << 100 << 100 << 7;
+        // In a casual round the earlier round's candidates never head this one.
+        for (const auto &[name, mix] : QueueMix::DayMixes())
+            QTest::newRow(name) << mix << 7;
     }
     void headAgreesWithThePlainStatement()
     {
-        QFETCH(int, percent);
-        QFETCH(bool, blankCollegeAhead);
-        QFETCH(int, earlierOnlyPercent);
-        QFETCH(int, heldAhead);
-        QFETCH(int, ranklessAhead);
+        QFETCH(QueueMix::Mix, mix);
         QFETCH(int, headNumber);
-        // 1,000 candidates, 40 waiting when all are registered.
-        QueueMix::Mix mix{1000, percent, 40, blankCollegeAhead};
-        mix.earlierOnlyPercent = earlierOnlyPercent;
-        mix.heldAhead = heldAhead;
-        mix.ranklessAhead = ranklessAhead;
         for (const QString &sql : QueueMix::SetUp(mix))
             Db().execute(sql);
 
@@ -66,7 +50,7 @@ private slots:
 
     void aHeadServedBetweenTheWalkAndHisRowGivesTheNextOne()
     {
-        for (const QString &sql : QueueMix::SetUp({1000, 50, 40, false}))
+        for (const QString &sql : QueueMix::SetUp(QueueMix::Small(50)))
             Db().execute(sql);
         const QueueMix::Statement ref = QueueMix::ReferenceHead();
         const QString first = Db().query(ref.sql, ref.params).text("app_no");

@@ -5,7 +5,7 @@
 #include "boards/BoardQueries.h"
 #include "boards/CounterGrid.h"
 #include "common/RunValues.h"
-#include "support/QueueMix.h"
+#include "support/QueueMixRows.h"
 #include <QtTest>
 
 using namespace BoardFixture;
@@ -45,33 +45,17 @@ private slots:
 
     void queueReadsAgreeWithThePlainStatements_data()
     {
-        QTest::addColumn<int>("percent");
-        QTest::addColumn<bool>("blankCollegeAhead");
-        QTest::addColumn<int>("earlierOnlyPercent");
-        QTest::addColumn<int>("heldAhead");
-        QTest::addColumn<int>("ranklessAhead");
+        QTest::addColumn<QueueMix::Mix>("mix");
         for (int percent : {5, 50, 90, 100}) {
-            QTest::addRow("%d%% registered", percent) << percent << false << 0 << 0 << 0;
-            QTest::addRow("%d%% registered, blank college ahead", percent) << percent << true << 0 << 0 << 0;
+            QTest::addRow("%d%% registered", percent) << QueueMix::Small(percent);
+            QTest::addRow("%d%% registered, blank college ahead", percent) << QueueMix::Small(percent, true);
         }
-        // The best 30% of the registered are registered in the earlier round only.
-        QTest::newRow("casual round") << 50 << false << 30 << 0 << 0;
-        QTest::newRow("held ahead") << 50 << false << 0 << 100 << 0;
-        QTest::newRow("rank-less ahead") << 50 << false << 0 << 0 << 100;
-        QTest::newRow("casual round, held and rank-less ahead") << 90 << false << 30 << 100 << 100;
+        for (const auto &[name, mix] : QueueMix::DayMixes())
+            QTest::newRow(name) << mix;
     }
     void queueReadsAgreeWithThePlainStatements()
     {
-        QFETCH(int, percent);
-        QFETCH(bool, blankCollegeAhead);
-        QFETCH(int, earlierOnlyPercent);
-        QFETCH(int, heldAhead);
-        QFETCH(int, ranklessAhead);
-        // 1,000 candidates, 40 waiting when all are registered.
-        QueueMix::Mix mix{1000, percent, 40, blankCollegeAhead};
-        mix.earlierOnlyPercent = earlierOnlyPercent;
-        mix.heldAhead = heldAhead;
-        mix.ranklessAhead = ranklessAhead;
+        QFETCH(QueueMix::Mix, mix);
         for (const QString &sql : QueueMix::SetUp(mix))
             Db().execute(sql);
 
@@ -92,7 +76,7 @@ private slots:
 
     void aCandidateServedBetweenTheWalkAndTheRowsIsNotLeftOut()
     {
-        for (const QString &sql : QueueMix::SetUp({1000, 50, 40, false}))
+        for (const QString &sql : QueueMix::SetUp(QueueMix::Small(50)))
             Db().execute(sql);
         const QueueMix::Statement ref = QueueMix::ReferenceWaiting(16);
         const QString third = Db().query(ref.sql, ref.params).textAt(2, 3);   // app_no
