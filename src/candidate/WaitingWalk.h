@@ -34,7 +34,7 @@ namespace WaitingWalk {
 
 // Which waiting candidates a reader wants.
 struct Lane {
-    QString course;            // the row's fmainsub (and the candidate's fsubcode)
+    QString course;            // the row's fmainsub; the candidate's fsubcode too where his college decides
     QString counsellingType;   // the row's fcountype
     // "No seat yet" as the wait screen decides it, on the candidate's college
     // (s.fcollcode); otherwise as the boards do, on the row's (a.fcollcode).
