@@ -63,8 +63,11 @@ install_packages() {
 build_project() {
   local targets=()
   for t in "$@"; do targets+=(--target "$t"); done
-  cmake -S "$ROOT" -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=${ZORVE_BUILD_TYPE:-RelWithDebInfo} >/dev/null || return 1
-  cmake --build "$BUILD_DIR" -j"$(nproc)" "${targets[@]}" -- --no-print-directory || return 1
+  # ZORVE_CMAKE_ARGS: further CMake arguments, split at blanks (-DZORVE_SANITIZE=ON).
+  # shellcheck disable=SC2086
+  cmake -S "$ROOT" -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=${ZORVE_BUILD_TYPE:-RelWithDebInfo} \
+    ${ZORVE_CMAKE_ARGS:-} >/dev/null || return 1
+  cmake --build "$BUILD_DIR" -j"${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" "${targets[@]}" -- --no-print-directory || return 1
 }
 
 # ---- private MariaDB server on loopback ---------------------------------
