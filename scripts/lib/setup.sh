@@ -63,8 +63,11 @@ install_packages() {
 build_project() {
   local targets=()
   for t in "$@"; do targets+=(--target "$t"); done
-  cmake -S "$ROOT" -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=${ZORVE_BUILD_TYPE:-RelWithDebInfo} >/dev/null || return 1
-  cmake --build "$BUILD_DIR" -j"$(nproc)" "${targets[@]}" -- --no-print-directory || return 1
+  # ZORVE_CMAKE_ARGS: further CMake arguments, split at blanks (-DZORVE_SANITIZE=ON).
+  # shellcheck disable=SC2086
+  cmake -S "$ROOT" -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=${ZORVE_BUILD_TYPE:-RelWithDebInfo} \
+    ${ZORVE_CMAKE_ARGS:-} >/dev/null || return 1
+  cmake --build "$BUILD_DIR" -j"${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" "${targets[@]}" -- --no-print-directory || return 1
 }
 
 # ---- private MariaDB server on loopback ---------------------------------
@@ -103,13 +106,25 @@ db_failed() {
   return 1
 }
 
+# The server's temporary files (on-disk temporary tables, sort files) go to a folder of its
+# own, never the machine's shared /tmp, where another user's cleaning removed them in the
+# middle of a large insert. Made again, owner and mode set, before every start.
+db_tmp_dir() { echo "$DB_DIR/tmp"; }
+
+prepare_db_tmp_dir() {
+  local tmp; tmp=$(db_tmp_dir)
+  { mkdir -p "$tmp" && chown "$(db_os_user):" "$tmp" && chmod 0700 "$tmp"; } 2>"$DB_DIR/tmpdir.log" \
+    || db_failed "preparing the temporary folder $tmp" "$DB_DIR/tmpdir.log"
+}
+
 # Starts the server on the data and port of the last start_private_db.
 run_private_db() {
   local port; port=$(cat "$DB_DIR/port" 2>/dev/null) \
     || { echo "No private database server was set up in $DB_DIR." >&2; return 1; }
+  prepare_db_tmp_dir || return 1
   mariadbd --no-defaults --datadir="$DB_DIR/data" --user="$(db_os_user)" \
     --bind-address=127.0.0.1 --port="$port" --socket="$DB_DIR/mysqld.sock" \
-    --pid-file="$DB_DIR/mysqld.pid" --log-error="$DB_DIR/error.log" \
+    --pid-file="$DB_DIR/mysqld.pid" --log-error="$DB_DIR/error.log" --tmpdir="$(db_tmp_dir)" \
     --character-set-server=utf8mb4 --collation-server=utf8mb4_general_ci \
     --innodb-buffer-pool-size=512M --innodb-flush-log-at-trx-commit=2 \
     --skip-name-resolve --max-connections=200 \
@@ -130,7 +145,9 @@ start_private_db() {
     2>"/tmp/zorve-db-dir.$$.log" \
     || db_failed "preparing the data folder $DB_DIR" "/tmp/zorve-db-dir.$$.log" || return 1
   rm -f "/tmp/zorve-db-dir.$$.log"
-  mariadb-install-db --no-defaults --datadir="$DB_DIR/data" --user="$user" \
+  prepare_db_tmp_dir || return 1
+  # Its bootstrap server takes its temporary folder from TMPDIR.
+  TMPDIR=$(db_tmp_dir) mariadb-install-db --no-defaults --datadir="$DB_DIR/data" --user="$user" \
     --auth-root-authentication-method=socket --auth-root-socket-user="$(id -un)" \
     >"$DB_DIR/install.log" 2>&1 \
     || db_failed "creating the data folder (mariadb-install-db)" "$DB_DIR/install.log" || return 1

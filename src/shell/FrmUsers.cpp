@@ -102,6 +102,8 @@ FrmUsers::FrmUsers(QWidget *parent) : QWidget(parent)
     setFixedSize(sizeHint());
 }
 
+FrmUsers::~FrmUsers() { disconnect(qApp, &QApplication::focusChanged, this, nullptr); }
+
 void FrmUsers::activated()
 {
     cmb0->clear();

@@ -15,6 +15,9 @@ class FrmUsers : public QWidget, public MdiChild {
     Q_OBJECT
 public:
     explicit FrmUsers(QWidget *parent = nullptr);
+    // Stops listening to the application's focus changes first: ~QWidget closes the
+    // window, which moves the focus while only the QWidget part is left.
+    ~FrmUsers() override;
 
     void activated() override;   // refills the list of user names
     void AddItems();             // builds the tree from the main window's menu

@@ -84,8 +84,10 @@ QWidget *MenuDispatch::load(const QString &kind)
         QMdiSubWindow *sub = m_area->addSubWindow(w, hints ? (Qt::SubWindow | hints) : Qt::WindowFlags());
         sub->setAttribute(Qt::WA_DeleteOnClose);
         w->installEventFilter(new ChildCloseWatch(w, sub));
-        // A window that deletes itself takes its frame along.
-        QPointer<QMdiSubWindow> frame = sub;
+        // A window that deletes itself takes its frame along. Held as a QWidget: when the
+        // frame itself is being destroyed (with the area), the window goes while only the
+        // frame's QWidget part is left.
+        QPointer<QWidget> frame = sub;
         connect(w, &QObject::destroyed, this, [frame] {
             if (frame)
                 QMetaObject::invokeMethod(frame.data(), [frame] { if (frame) frame->close(); },

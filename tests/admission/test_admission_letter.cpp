@@ -97,6 +97,7 @@ private slots:
     {
         TestDb::clearCuts();
         DbConnection::setAfterCommitHook({});
+        ProvisionalAdmissionLetter::setClaimWaitSeconds(20);
     }
     void cleanupTestCase() { wp::Office::install(nullptr); }
 
@@ -449,6 +450,42 @@ private slots:
         useCounter("CLERK2", "002");
         auto second = letter();
         QCOMPARE(labels(second[0].document), QStringList({"Candidate Copy [Duplicate]", "University Copy [Duplicate]"}));
+    }
+
+    // Two counters print two candidates' letters at once: each claim is named after its
+    // own row, so neither waits for the other. The other counter is printing 124's
+    // letter while this one prints 123's; while 123's is at the printer, the other
+    // starts on 124's again and gets its claim without a wait.
+    void twoCandidatesLettersDoNotWaitOnEachOther()
+    {
+        addCandidate({});
+        Candidate next;
+        next.appNo = "124";
+        next.examRegNo = "4568";
+        next.rank = 8;
+        next.frecno = "00043";
+        addCandidate(next);
+        const qint64 theirs = rowCodeOf("124");
+        QVERIFY(theirs != rowCodeOf());
+        auto other = TestDb::openExtra();
+        QVERIFY(ClaimLetterRow(*other, theirs, 0));
+        bool theirsClaimedMeanwhile = false;
+        m_office->whilePrinting = [&] {
+            ReleaseLetterRow(*other, theirs);
+            theirsClaimedMeanwhile = ClaimLetterRow(*other, theirs, 0);
+        };
+        // Were the claims to share a name, this print would wait for 124's: the wait is
+        // shortened so that such a fault fails in a second instead of twenty.
+        ProvisionalAdmissionLetter::setClaimWaitSeconds(1);
+        auto docs = letter();
+        ProvisionalAdmissionLetter::setClaimWaitSeconds(20);
+        m_office->whilePrinting = {};
+        QVERIFY2(m_rec->boxes.isEmpty(), qPrintable(m_rec->texts().join('|')));
+        QCOMPARE(m_office->printJobs.size(), 1);
+        QCOMPARE(labels(docs[0].document), QStringList({"Candidate Copy", "University Copy"}));
+        QVERIFY(stampOf().date.isValid());
+        QVERIFY(theirsClaimedMeanwhile);
+        QVERIFY(!stampOf("124").date.isValid());
     }
 
     // A counter that holds the letter longer than this one waits: this one says so and

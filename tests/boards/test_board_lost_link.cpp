@@ -66,12 +66,14 @@ QStringList ranksOf(const FlexGrid *g, int col)
 class TestBoardLostLink : public QObject {
     Q_OBJECT
     std::shared_ptr<MessageRecorder> m_rec;
+    int m_cuts = 0;   // cuts that fired in this case
 
-    // Takes the link away: killed ("kill") or the server stopped ("restart").
+    // Takes the link away: killed at the board's next read ("kill"), a planned cut that
+    // fails the test in cleanup() should it never fire, or the server stopped ("restart").
     void takeAway(const QString &outage)
     {
         if (outage == "kill") {
-            QVERIFY(TestDb::cutLinkNow());
+            TestDb::cutLinkBefore("select");
             return;
         }
         QString why;
@@ -80,8 +82,11 @@ class TestBoardLostLink : public QObject {
 
     void bringBack(const QString &outage)
     {
-        if (outage == "kill")
+        // A killed link was killed: the server dropped the board's session.
+        if (outage == "kill") {
+            QCOMPARE(TestDb::cutsFired(), ++m_cuts);
             return;
+        }
         QString why;
         QVERIFY2(PrivateServer::start(&why), qPrintable(why));
     }
@@ -102,6 +107,7 @@ private slots:
     void init()
     {
         m_rec = openFreshDatabase();
+        m_cuts = 0;
         setControl("m", 1, "SITTING ARRANGEMENT", 5, 5);
         addProgram("BTCSE", "COMPUTER SCIENCE");
         addCollege("E001", "GOVT COLLEGE", "BENGALURU");
@@ -145,9 +151,9 @@ private slots:
 
         PrivateServer::UpAgain upAgain;
         const int kept = RetiredConnections::count();
-        takeAway(outage);
         if (outage == "kill")
             queueAndSeatsChange();
+        takeAway(outage);
         firstRead();
         checkBoxes(1);
         if (outage == "restart") {
@@ -160,9 +166,10 @@ private slots:
             QVERIFY(nextLine(*board).contains("ASHA"));
             // The failed reopens are not kept: only the lost connection may still be held.
             QVERIFY(RetiredConnections::count() <= kept + 1);
-            bringBack(outage);
-            queueAndSeatsChange();
         }
+        bringBack(outage);
+        if (outage == "restart")
+            queueAndSeatsChange();
         // The first refresh of each part that reaches the server shows what changed,
         // the ranks list included although the same candidate heads the queue.
         otherRead();
@@ -173,6 +180,53 @@ private slots:
             QCOMPARE(board->c.MSF1->textMatrix(3, 0), QString("0007 - Bengaluru "));
         QVERIFY(!board->clock.closed());
         checkBoxes(1);
+    }
+
+    // Two outages with good reads between them: each is an outage of its own, with its
+    // one box, and after each the first good refresh shows the head as he is now and
+    // draws the ranks list again, although the same candidate heads the queue. The
+    // panel meets the first outage, the pass the second.
+    void twoOutagesOneAfterTheOther_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("outage");
+        for (const char *kind : {"Display-1", "Display-2", "unopened"})
+            for (const char *outage : {"kill", "restart"})
+                QTest::addRow("%s, %s", kind, outage) << kind << outage;
+    }
+    void twoOutagesOneAfterTheOther()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, outage);
+        auto board = programBoard(kind);
+        board->Timer2_Timer();
+        board->Display_Seats();
+        QVERIFY(nextLine(*board).contains("ASHA"));
+        PrivateServer::UpAgain upAgain;
+        const QStringList names{"USHA", "MEENA"};
+        for (int round = 1; round <= 2; ++round) {
+            const QString name = names[round - 1];
+            const QString rank = QString::number(6 + round);   // joins behind the head
+            takeAway(outage);
+            if (round == 1)
+                board->Timer2_Timer();
+            else
+                board->Display_Seats();
+            checkBoxes(round);
+            bringBack(outage);
+            meanwhile("update student set fname = '" + name + "' where fexamregno = 'D5'");
+            meanwhile("insert into student (app_no, fexamregno, frank, fname, fsubcode, fregister) values ('A" + rank +
+                      "', 'D" + rank + "', " + rank + ", 'RAVI', 'BTECH', 'T')");
+            meanwhile("insert into seatallot (fappno, fexamregno, frank, fmainsub, fcountype, fregdate, fregplace)"
+                      " values ('A" + rank + "', 'D" + rank + "', " + rank + ", 'BTECH', 'R1', now(), 'BENGALURU')");
+            board->Display_Seats();
+            board->Timer2_Timer();
+            QVERIFY2(nextLine(*board).contains(name), qPrintable(QString("outage %1: %2").arg(round).arg(nextLine(*board))));
+            if (kind != "unopened")
+                QCOMPARE(board->c.MSF1->textMatrix(2 + round, 0), QString("000" + rank + " - Bengaluru "));
+            checkBoxes(round);
+            QVERIFY(!board->clock.closed());
+        }
     }
 
     // The college-wise board: its pass reconnects and starts again, a second loss in a
@@ -203,9 +257,9 @@ private slots:
             QCOMPARE(board.c.MSF->textMatrix(1, 2), QString("4"));
 
             PrivateServer::UpAgain upAgain;
-            takeAway(outage);
             if (outage == "kill")
                 queueAndSeatsChange();
+            takeAway(outage);
             if (first == "pass")
                 board.Display_Seats();
             board.Timer2_Timer();
@@ -256,9 +310,9 @@ private slots:
             QCOMPARE(ranksOf(board->MSF, 4), QStringList({"5"}));
         }
         PrivateServer::UpAgain upAgain;
-        takeAway(outage);
         if (outage == "kill")
             rankSevenWaits();
+        takeAway(outage);
         if (!openedBefore) {
             board = std::make_unique<FrmDisplay2>();
             QCOMPARE(board->lblheader->text(), QString());

@@ -240,24 +240,46 @@ private slots:
         QCOMPARE(TestDb::count("select fallotno from control"), 2 * rounds);
     }
 
+    // A step holds the run's connection while it waits (a wait that processes events, or
+    // a modal box); meanwhile another window replaces it: by Re-Connect, or, after the
+    // link was cut, by its next read, which finds the connection lost and opens a new
+    // one. The step then carries on with the connection it holds: an answer, or the
+    // lost-link error it can report; it is freed only once the main loop is idle.
     void aReplacedConnectionOutlivesTheStepHoldingIt_data()
     {
         QTest::addColumn<bool>("modal");
-        QTest::newRow("paused in a wait") << false;
-        QTest::newRow("waiting on a modal box") << true;
+        QTest::addColumn<bool>("cut");
+        for (const bool modal : {false, true})
+            for (const bool cut : {false, true})
+                QTest::addRow("%s, %s", modal ? "waiting on a modal box" : "paused in a wait",
+                              cut ? "link cut, replaced by the next read" : "replaced by Re-Connect")
+                    << modal << cut;
     }
     void aReplacedConnectionOutlivesTheStepHoldingIt()
     {
         QFETCH(bool, modal);
+        QFETCH(bool, cut);
         auto first = std::make_shared<DbConnection>();
         first->open(BuiltInConnectionString());
         std::weak_ptr<DbConnection> watch = first;
         SetDb(std::move(first));
         DbConnection &held = Db();   // what the step goes on with afterwards
         bool keptMeanwhile = false;
-        // Meanwhile another window meets a lost link and reconnects.
+        bool cutFired = false;
+        QString otherWindowMet;
+        // Meanwhile another window reconnects, or meets the cut link and reads again.
         auto otherWindow = [&] {
-            Reconnect_Db();
+            if (cut) {
+                cutFired = TestDb::cutLinkNow();
+                try {
+                    Db().query("select 1");
+                } catch (const DbError &e) {
+                    otherWindowMet = e.description();
+                }
+                Db().query("select 1");   // finds it lost: opens a new one
+            } else {
+                Reconnect_Db();
+            }
             QCoreApplication::processEvents();
             keptMeanwhile = !watch.expired();
         };
@@ -273,10 +295,24 @@ private slots:
             Wait_One_Second();
             Pause::install({});
         }
+        if (cut) {
+            QVERIFY(cutFired);
+            QVERIFY2(!otherWindowMet.isEmpty(), "the other window's read met no lost link");
+        }
+        QVERIFY(&held != &Db());
+        // The step carries on. Had the replaced connection been freed, this would touch
+        // freed memory: the sanitizer build stops here with heap-use-after-free; a plain
+        // build may crash or read a stale object, and fails on `keptMeanwhile` below.
+        QString stepGot;
+        try {
+            stepGot = held.query("select 1 + 1").text(0);
+        } catch (const DbError &e) {
+            QVERIFY2(e.isLostLink(), qPrintable(e.description()));
+            stepGot = "lost link";
+        }
+        QCOMPARE(stepGot, cut ? QString("lost link") : QString("2"));
         QVERIFY(keptMeanwhile);
         QVERIFY(!watch.expired());
-        QCOMPARE(held.query("select 1 + 1").text(0), QString("2"));
-        QVERIFY(&held != &Db());
         // Back in the event loop with nothing paused and no box open, it goes.
         QTRY_VERIFY(watch.expired());
         QCOMPARE(RetiredConnections::count(), 0);

@@ -36,18 +36,6 @@ QStringList storedInstruments(const QString &app = "10001")
     return rows;
 }
 
-// Kills the run's connection right before its next COMMIT: the server rolls back.
-void cutLinkAtCommit()
-{
-    DbConnection::setStatementHook([](const QString &sql) {
-        if (sql != "commit")
-            return;
-        DbConnection::setStatementHook({});
-        const QString id = Db().query("select connection_id()").text(0);
-        TestDb::openExtra()->execute("kill connection " + id);
-    });
-}
-
 } // namespace
 
 class TestFeeSubmit : public QObject {
@@ -348,12 +336,17 @@ private slots:
         setReceiptCounter(8);
         Desk d;
         ready(d);
+        // At COMMIT the server rolls the step back: nothing landed, the whole step runs again.
         if (before == "commit")
-            cutLinkAtCommit();
+            TestDb::cutLinkBeforeExactly("commit");
         else
             TestDb::cutLinkBefore(before);
+        const QString link = Db().query("select connection_id()").text(0);
         d.msgs->answerNext(Msg::Answer::No);
         d.w->cmd[0]->click();
+        // The link did go, at that statement, and the rerun ran on a new connection.
+        QCOMPARE(TestDb::cutsFired(), 1);
+        QVERIFY(Db().query("select connection_id()").text(0) != link);
         QCOMPARE(d.msgs->texts(), QStringList{FeeText::AskPrint});
         QCOMPARE(rowValue(m_row, "frecno"), QString("00009"));
         QCOMPARE(value("select frecno from control").toString(), QString("9"));

@@ -59,6 +59,17 @@ bool start(QString *why)
     return false;
 }
 
+bool restart(QString *why)
+{
+    if (!control(QStringLiteral("restart"), why))
+        return false;
+    if (answers())
+        return true;
+    if (why)
+        *why = QStringLiteral("the server does not answer after private-db restart");
+    return false;
+}
+
 void ensureUp()
 {
     if (answers())

@@ -9,6 +9,8 @@ namespace PrivateServer {
 
 bool stop(QString *why = nullptr);
 bool start(QString *why = nullptr);
+// private-db restart: stopped and started in one command.
+bool restart(QString *why = nullptr);
 // Starts it again unless it answers: a test that stopped it leaves it up, pass or fail.
 void ensureUp();
 

@@ -76,13 +76,22 @@ Cut g_cut;
 int g_fired = 0;
 QStringList g_missed;   // planned cuts that never fired, as "fragment (n left)"
 
-// Kills `db`'s session from a second one, as a dropped network would; its server id.
-qlonglong kill(DbConnection &db)
+// Kills `db`'s session from a second one, as a dropped network would, and waits until
+// the server has dropped it: a cut counts as fired only once the session is gone.
+bool kill(DbConnection &db)
 {
     const qlonglong id = db.query(QStringLiteral("select connection_id()")).text(0).toLongLong();
-    openExtra()->execute(QStringLiteral("kill connection ") + QString::number(id));
-    ++g_fired;
-    return id;
+    auto killer = openExtra();
+    killer->execute(QStringLiteral("kill connection ") + QString::number(id));
+    for (int i = 0; i < 100; ++i) {
+        if (killer->query(QStringLiteral("select count(*) from information_schema.processlist where id = ?"), {id})
+                .text(0) == QLatin1String("0")) {
+            ++g_fired;
+            return true;
+        }
+        QThread::msleep(20);
+    }
+    return false;
 }
 
 // A new plan replaces the one before: what that one left unfired is a miss.
@@ -97,7 +106,8 @@ void plan(const Cut &cut)
             return;
         --g_cut.remaining;
         DbConnection::setStatementHook({});
-        kill(Db());
+        if (!kill(Db()))
+            g_missed << QStringLiteral("%1 (the session outlived its kill)").arg(g_cut.fragment);
         if (g_cut.remaining > 0) {
             const Cut rest = g_cut;
             g_cut = {};
@@ -118,23 +128,13 @@ void cutLinkAfterCommit()
     DbConnection::setAfterCommitHook([](DbConnection &db) {
         DbConnection::setAfterCommitHook({});
         g_missed.removeOne(QStringLiteral("after commit"));
-        kill(db);
+        if (!kill(db))
+            g_missed << QStringLiteral("after commit (the session outlived its kill)");
         db.query(QStringLiteral("select 1"));   // raises the lost link
     });
 }
 
-bool cutLinkNow()
-{
-    const qlonglong id = kill(Db());
-    auto watcher = openExtra();
-    for (int i = 0; i < 100; ++i) {
-        if (watcher->query(QStringLiteral("select count(*) from information_schema.processlist where id = ?"), {id})
-                .text(0) == QLatin1String("0"))
-            return true;
-        QThread::msleep(20);
-    }
-    return false;
-}
+bool cutLinkNow() { return kill(Db()); }
 
 int cutsFired() { return g_fired; }
 

@@ -23,8 +23,8 @@ void runScript(DbConnection &db, const QString &script);
 // Cuts this run's connection from another session before the next statement that
 // contains `sqlFragment` (the `times` first such statements). Returns at once.
 // Every planned cut is recorded: clearCuts() fails the running test when one of them
-// never fired (its statement was not sent), so a case that stages a lost link cannot
-// pass without one.
+// never fired (its statement was not sent) or its session outlived the kill, so a case
+// that stages a lost link cannot pass without one.
 void cutLinkBefore(const QString &sqlFragment, int times = 1);
 // As cutLinkBefore, for the statements whose whole text is `sql` ("commit").
 void cutLinkBeforeExactly(const QString &sql, int times = 1);
@@ -34,7 +34,8 @@ void cutLinkAfterCommit();
 // Cuts this run's connection now, from another session, and waits until the server
 // has dropped it; false when it did not. The next statement on it meets the lost link.
 bool cutLinkNow();
-// The cuts that fired since the last clearCuts().
+// The cuts that fired since the last clearCuts(): sessions the server has dropped,
+// planned or cut now.
 int cutsFired();
 // Drops the cuts still planned; fails the running test when one of them never fired.
 void clearCuts();

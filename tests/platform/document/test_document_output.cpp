@@ -85,7 +85,8 @@ private slots:
         const QString path = saveDocument(oneLine("x"), m_dir.path(), "PAY-1-2", {open, modify});
         QCOMPARE(encrypted(path), isEncrypted);
         if (!isEncrypted) {
-            const ZipEntry *s = findEntry(readZip(readAll(path)), "settings.xml");
+            const QList<ZipEntry> entries = readZip(readAll(path));
+            const ZipEntry *s = findEntry(entries, "settings.xml");
             QVERIFY(s);
             QCOMPARE(odf::rawInflate(s->stored).contains("ModifyPasswordInfo"), hasModifyInfo);
         }
@@ -108,7 +109,8 @@ private slots:
         QVERIFY(a != b); // two previews of one key stay open side by side
         QVERIFY(a.endsWith("/REG-1-2.odt"));
         QVERIFY(!encrypted(a));
-        const ZipEntry *content = findEntry(readZip(readAll(a)), "content.xml");
+        const QList<ZipEntry> entries = readZip(readAll(a));
+        const ZipEntry *content = findEntry(entries, "content.xml");
         QVERIFY(content && odf::rawInflate(content->stored).contains("Candidate copy"));
         QVERIFY(m_office->printJobs.isEmpty());
         for (const QString &copy : {a, b})
