@@ -26,23 +26,32 @@ QString numbers(int n)
 
 QStringList SetUp(const Mix &m)
 {
-    const int r = m.registered(), s = m.served();
-    const auto behind = [s](int k) { return QString::number(s + k); };
+    const int r = m.registered(), s = m.served(), e = m.earlierOnly(), b = m.specialsAfter();
+    const auto special = [b](int k) { return QString::number(b + k); };
     // Everything follows from the candidate's number n (his rank before the changes
-    // below), so each table is written by one insert and nothing is updated: no
+    // below), so each table is written by inserts alone and nothing is updated: no
     // index keeps entries of rows changed since.
+    const QString rankless = QStringLiteral("(t.n > %1 and t.n <= %2)").arg(s + m.heldAhead).arg(b);
     const QString rank =
-        QStringLiteral("case when t.n > %1 and t.n <= %2 and (mod(t.n, 1000) = 777 or t.n = %3) then null"
+        QStringLiteral("case when t.n > %1 and t.n <= %2 and (mod(t.n, 1000) = 777 or t.n = %3 or %7) then null"
                        " when t.n = %4 then %5%6 else t.n end")
             .arg(s)
             .arg(r)
-            .arg(behind(3), behind(7), behind(6),
-                 m.blankCollegeAhead ? QStringLiteral(" when t.n = %1 then %2").arg(behind(8), behind(5)) : QString());
-    const QString verified = QStringLiteral("not (t.n > %1 and mod(t.n, 7) = 0)").arg(s);
+            .arg(special(3), special(7), special(6),
+                 m.blankCollegeAhead ? QStringLiteral(" when t.n = %1 then %2").arg(special(8), special(5)) : QString(),
+                 rankless);
+    const QString verified = QStringLiteral("not (t.n > %1 and mod(t.n, 7) = 0)").arg(b);
     const QString keys = QStringLiteral("cast(5000000 + t.n as char), concat('DV25', lpad(t.n, 7, '0')), ") + rank;
     const QString centre = QStringLiteral("elt(1 + mod(t.n, 4), 'BENGALURU', 'MYSURU', 'NORTH CAMPUS', 'ZORURURUR')");
-    const QString college = QStringLiteral("case when t.n <= %1 then 'E001' when t.n = %2 then '' end").arg(s).arg(behind(8));
+    const QString college = QStringLiteral("case when t.n <= %1 then 'E001' when t.n = %2 then '' end").arg(s).arg(special(8));
     const QString served = QStringLiteral("case when t.n <= %1 then ").arg(s);
+    // The casual round's candidates, and those of them holding a paid seat of the earlier one.
+    const QString earlierOnly = QStringLiteral("t.n <= %1").arg(e);
+    const QString paidEarlier = QStringLiteral("(t.n <= %1 and mod(t.n, 3) = 0)").arg(e);
+    const QString held = QStringLiteral("(mod(t.n, 50) = 0 or t.n = %1 or (t.n > %2 and t.n <= %3))")
+                             .arg(special(1))
+                             .arg(s)
+                             .arg(s + m.heldAhead);
 
     QStringList out{QStringLiteral("truncate table seatallot"), QStringLiteral("truncate table student")};
     out << QStringLiteral(
@@ -55,17 +64,18 @@ QStringList SetUp(const Mix &m)
                " concat('c', t.n, '@example.com'), concat('photos/DV25', lpad(t.n, 7, '0'), '.jpg'), '%2', 'No', 'No',")
                .arg(keys, Course) +
                QStringLiteral(" case when t.n <= %1 then 'T' end, case when t.n <= %1 and %2 then 'T' end,"
-                              " case when t.n = %3 then 'E002' else %4 end, case when t.n = %3 then 'T' end,"
-                              " case when t.n <= %1 and (mod(t.n, 50) = 0 or t.n = %5) then 'T' end,"
-                              " case when t.n <= %1 and (mod(t.n, 250) = 125 or t.n = %6) then 'T' end from ")
-                   .arg(QString::number(r), verified, behind(4), college, behind(1), behind(2)) +
+                              " case when t.n = %3 or %4 then 'E002' when %5 then null else %6 end,"
+                              " case when t.n = %3 or %4 then 'T' end,"
+                              " case when t.n <= %1 and %7 then 'T' end,"
+                              " case when t.n <= %1 and (mod(t.n, 250) = 125 or t.n = %8) then 'T' end from ")
+                   .arg(QString::number(r), verified, special(4), paidEarlier, earlierOnly, college, held, special(2)) +
                numbers(m.candidates);
     // A closed row first (a reset, then a new registration).
     out << QStringLiteral("insert into seatallot (fappno, fexamregno, frank, fmainsub, fcountype, fregdate, fregplace,"
                           " fcanceldate, fcancelremarks) select %1, '%2', '%3', '2026-06-01 09:00:00', %4,"
                           " '2026-06-01 10:00:00', 'Registration Cancel' from ")
                    .arg(keys, Course, CounsellingType, centre) +
-               numbers(r) + QStringLiteral(" and mod(t.n, 20) = 3");
+               numbers(r) + QStringLiteral(" and mod(t.n, 20) = 3 and t.n > %1").arg(e);
     const QString live =
         QStringLiteral("insert into seatallot (fappno, fexamregno, frank, fmainsub, fcountype, fregdate, fregplace,"
                        " fregterm, fverifydate, fsubcode, fcollcode, fquota, fcatcode, freserve, fshift, fallotno,"
@@ -76,19 +86,33 @@ QStringList SetUp(const Mix &m)
             .arg(keys, Course, CounsellingType, centre, verified, served, college) +
         QStringLiteral(" case when t.n = %1 then '2026-06-02 12:00:00' end,"
                        " case when t.n = %1 then 'Registration Cancel' end from ")
-            .arg(behind(5)) +
-        numbers(r);
-    // In an order unrelated to rank; S+6 after S+7.
-    out << live + QStringLiteral(" and t.n <> %1 order by mod(t.n * 7919, 1000003)").arg(behind(6));
-    out << live + QStringLiteral(" and t.n = %1").arg(behind(6));
-    // S+4's paid seat of the earlier counselling type.
+            .arg(special(5)) +
+        numbers(r) + QStringLiteral(" and t.n > %1").arg(e);
+    // In an order unrelated to rank; B+6 after B+7.
+    out << live + QStringLiteral(" and t.n <> %1 order by mod(t.n * 7919, 1000003)").arg(special(6));
+    out << live + QStringLiteral(" and t.n = %1").arg(special(6));
+    // B+4's paid seat of the earlier counselling type.
     out << QStringLiteral("insert into seatallot (fappno, fexamregno, frank, fmainsub, fcountype, fregdate, fregplace,"
                           " fverifydate, fsubcode, fcollcode, fquota, fcatcode, freserve, fshift, fallotno, fallotdate,"
                           " frecno, frecdate, frecamount) select %1, '%2', 'R0', '2026-05-02 09:00:00', 'MYSURU',"
                           " '2026-05-02 10:00:00', 'CSE', 'E002', 'GEN', 'GM', 'G', '1st Shift', '000001',"
                           " '2026-05-02 11:00:00', '000001', '2026-05-02 12:00:00', 50000 from ")
                    .arg(keys, Course) +
-               numbers(r) + QStringLiteral(" and t.n = %1").arg(behind(4));
+               numbers(r) + QStringLiteral(" and t.n = %1").arg(special(4));
+    // The casual round's candidates: their one live row is of the earlier counselling
+    // type; every third one was allotted there and paid.
+    if (e > 0) {
+        const QString paid = QStringLiteral("case when mod(t.n, 3) = 0 then ");
+        out << QStringLiteral("insert into seatallot (fappno, fexamregno, frank, fmainsub, fcountype, fregdate,"
+                              " fregplace, fregterm, fverifydate, fsubcode, fcollcode, fquota, fcatcode, freserve,"
+                              " fshift, fallotno, fallotdate, frecno, frecdate, frecamount)"
+                              " select %1, '%2', 'R0', '2026-05-02 09:00:00', %3, '001', '2026-05-02 10:00:00',"
+                              " %4'CSE' end, %4'E002' end, %4'GEN' end, %4'GM' end, %4'G' end, %4'1st Shift' end,"
+                              " %4lpad(t.n, 6, '0') end, %4'2026-05-02 11:00:00' end, %4lpad(t.n, 6, '0') end,"
+                              " %4'2026-05-02 12:00:00' end, %4 50000 end from ")
+                       .arg(keys, Course, centre, paid) +
+                   numbers(e);
+    }
     return out;
 }
 

@@ -17,21 +17,47 @@ inline const QStringList Centres = {QStringLiteral("BENGALURU"), QStringLiteral(
 // Candidates 1..candidates of the course, rank n. The best `registeredPercent` are
 // registered (one in seven waiting ones not yet verified) at the four centres in an
 // order unrelated to rank; the better half of them are served (at 100%: all but the
-// last `waitingAtFull`). One in fifty registered is held, a few are suspended, a few
-// registered without a rank, one in twenty also has a closed earlier registration
-// row. Right behind the last served one (rank S): S+1 held, S+2 suspended, S+3
-// without a rank, S+4 keeps the seat of an earlier counselling type (his student row
-// names its college, his row of this type waits), S+5 his row closed, S+6 and S+7
-// share rank S+6 with S+7 registered first, S+8 with a blank ('') college on both
-// rows; with `blankCollegeAhead` S+8 holds rank S+5 and so heads the queue.
+// last `waitingAtFull`, the held and the rank-less ones ahead). One in fifty registered
+// is held, a few are suspended, a few registered without a rank, one in twenty also
+// has a closed earlier registration row.
+//
+// A casual round (`earlierOnlyPercent` p): the best-ranked p% of the registered took
+// part in an earlier counselling type only (R0): registered, one live R0 row, no row
+// of this type; one in three of them (every third rank) holds a paid seat of that
+// round (his student row names college E002, fees paid; his R0 row is allotted and
+// receipted). This round's served candidates come after them, up to served().
+//
+// Right behind the last one served (rank S = served()): `heldAhead` registered,
+// verified, held candidates with live rows of this type, then `ranklessAhead`
+// registered candidates without a rank (none on the student row, none on his row),
+// then the special candidates, numbered from B = specialsAfter(): B+1 held, B+2
+// suspended, B+3 without a rank, B+4 keeps the seat of an earlier counselling type
+// (his student row names its college, his row of this type waits), B+5 his row
+// closed, B+6 and B+7 share rank B+6 with B+7 registered first, B+8 with a blank ('')
+// college on both rows; with `blankCollegeAhead` B+8 holds rank B+5 and so heads the
+// queue. Without held and rank-less ones ahead B is S.
 struct Mix {
     int candidates = 1000;
     int registeredPercent = 50;
     int waitingAtFull = 300;
     bool blankCollegeAhead = false;
+    int earlierOnlyPercent = 0;
+    int heldAhead = 0;
+    int ranklessAhead = 0;
 
     int registered() const { return int(qint64(candidates) * registeredPercent / 100); }
-    int served() const { return registeredPercent >= 100 ? registered() - waitingAtFull : registered() / 2; }
+    int served() const
+    {
+        return registeredPercent >= 100 ? registered() - waitingAtFull - heldAhead - ranklessAhead : registered() / 2;
+    }
+    // The casual round's candidates: ranks 1..earlierOnly(), never more than served().
+    int earlierOnly() const
+    {
+        const int n = int(qint64(registered()) * earlierOnlyPercent / 100);
+        return n < served() ? n : served();
+    }
+    // The rank the special candidates follow: they are specialsAfter() + 1 .. + 8.
+    int specialsAfter() const { return served() + heldAhead + ranklessAhead; }
 };
 
 // The statements, in order, that replace the contents of student and seatallot with
