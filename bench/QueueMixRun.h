@@ -94,13 +94,24 @@ inline QString Describe(const QueueMix::Mix &m)
 }
 
 // Replaces student and seatallot with the mix, through the C API (no read timeout
-// there), and refreshes the tables' statistics.
+// there), and refreshes the tables' statistics. The ordered inserts sort through the
+// server's temporary files, which live in a folder shared with every other program on
+// the machine: a set-up whose file vanished under it runs once more from the start.
 inline void LoadMix(CApiClient &capi, const QueueMix::Mix &mix)
 {
     QElapsedTimer t;
     t.start();
-    for (const QString &sql : QueueMix::SetUp(mix))
-        capi.execute(sql);
+    for (int attempt = 1;; ++attempt) {
+        try {
+            for (const QString &sql : QueueMix::SetUp(mix))
+                capi.execute(sql);
+            break;
+        } catch (const std::exception &e) {
+            if (attempt == 3)
+                throw;
+            std::printf("(set-up failed, running it again: %.160s)\n", e.what());
+        }
+    }
     capi.query("analyze table student, seatallot");
     std::printf("\n== %s (set-up %.1f s)\n", qPrintable(Describe(mix)), t.elapsed() / 1000.0);
     std::fflush(stdout);

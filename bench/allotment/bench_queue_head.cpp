@@ -15,9 +15,10 @@
 #include "allotment/AllotQueries.h"
 #include <QCoreApplication>
 
-int main(int argc, char **argv)
+namespace {
+
+int run(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
     const MixArgs args = ParseMixArgs(argc, argv, 51);
 
     CApiClient capi;
@@ -57,4 +58,18 @@ int main(int argc, char **argv)
     });
     PrintTable("Queue head (ReadQueueHead)", rows);
     return ok ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    // Caught here, so that indexes dropped for the run are put back on the way out.
+    try {
+        return run(argc, argv);
+    } catch (const std::exception &e) {
+        std::printf("stopped: %s\n", e.what());
+        return 2;
+    }
 }

@@ -122,11 +122,8 @@ const char *const Readers[] = {
     "Counter board refresh (head, counters' ranks)", "Next candidate (ReadWaiting 1)", "Ranks list (ReadWaiting 16)",
     "Counter ranks (ReadCounterRanks, BENGALURU)"};
 
-} // namespace
-
-int main(int argc, char **argv)
+int run(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
     const MixArgs args = ParseMixArgs(argc, argv, 21);
 
     CApiClient capi;
@@ -201,4 +198,18 @@ int main(int argc, char **argv)
     for (const char *reader : Readers)
         PrintTable(reader, tables[reader]);
     return ok ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    // Caught here, so that indexes dropped for the run are put back on the way out.
+    try {
+        return run(argc, argv);
+    } catch (const std::exception &e) {
+        std::printf("stopped: %s\n", e.what());
+        return 2;
+    }
 }
