@@ -141,9 +141,10 @@ create table seatallot (
   key seatallot_examregno (fexamregno),
   key seatallot_rank (frank),
   key seatallot_course_type_allotno (fmainsub, fcountype, fallotno),
-  -- The boards' queue: waiting rows in rank order, at any centre and at one centre.
-  key seatallot_queue (fcountype, fmainsub, fcollcode, fcanceldate, frank),
-  key seatallot_centre_queue (fcountype, fmainsub, fregplace, fcollcode, fcanceldate, frank),
+  -- The merit queue: waiting rows in rank order, at any centre and at one centre, each
+  -- with its candidate's key, so that a walk reads no row it passes over.
+  key seatallot_queue (fcountype, fmainsub, fcollcode, fcanceldate, frank, fappno, fexamregno),
+  key seatallot_centre_queue (fcountype, fmainsub, fregplace, fcollcode, fcanceldate, frank, fappno, fexamregno),
   key seatallot_allotno (fallotno),
   key seatallot_recno (frecno)
 ) engine=InnoDB default charset=utf8mb4 collate=utf8mb4_general_ci;

@@ -1,5 +1,6 @@
 #include "allotment/AllotQueries.h"
 #include "candidate/LiveRow.h"
+#include "candidate/WaitingWalk.h"
 #include "common/RunValues.h"
 
 ResultSet ReadAllotCandidate(DbConnection &db, const CandidateKey &typed)
@@ -40,40 +41,66 @@ ResultSet ReadPrograms(DbConnection &db, const QString &course)
     return db.query(QStringLiteral("Select * from subject where fmainsub = ? order by fsubname"), {course});
 }
 
+namespace {
+
+WaitingWalk::Lane headLane(const QString &course, const QString &counsellingType)
+{
+    WaitingWalk::Lane lane;
+    lane.course = course;
+    lane.counsellingType = counsellingType;
+    lane.candidateCollege = true;
+    lane.need = 1;
+    return lane;
+}
+
+QueueHead headFrom(const ResultSet &rs)
+{
+    return QueueHead{{rs.raw("app_no"), rs.raw("fexamregno")}, rs.text("frank"), rs.text("fverify"), rs.text("fregplace")};
+}
+
+} // namespace
+
+const QString &QueueHeadColumns()
+{
+    static const QString columns =
+        QStringLiteral("select s.app_no, s.fexamregno, s.frank, s.fregister, s.fverify, a.fregplace");
+    return columns;
+}
+
 QueueHeadQuery QueueHeadStatement(const QString &course, const QString &counsellingType)
 {
-    // Served candidates lie ahead of the waiting ones in rank order, so the walk in
-    // rank order starts past them: the student_queue index keeps candidates without a
-    // college (NULL and '' apart) in rank order. A registered candidate without a rank
-    // could never be served, so he cannot head it. The registration row is reached by
-    // the candidate's key; named, so that the server never first builds a filter from
-    // every registration row of the course.
-    const QString row = QStringLiteral(
-        " straight_join seatallot a force index (seatallot_key) on s.app_no = a.fappno and s.fexamregno = a.fexamregno"
-        " where s.fsubcode = ? and s.fregister = 'T' and s.frank is not null"
-        " and ifnull(s.fhold,'') <> 'T' and ifnull(s.fsuspend,'') <> 'T'"
-        " and a.fcanceldate is null and a.fmainsub = ? and a.fcountype = ?");
-    const QString bestRank = QStringLiteral("(select s.frank from student s") + row +
-                             QStringLiteral(" and s.fcollcode %1 order by s.frank limit 1)");
-    // The best rank of the two walks; then the candidates of that rank, read by it,
-    // the earliest registration first.
-    return {QStringLiteral("select s.app_no, s.fexamregno, s.frank, s.fregister, s.fverify, a.fregplace"
-                           " from (select min(b.frank) as frank from (") +
-                bestRank.arg(QStringLiteral("is null")) + QStringLiteral(" union all ") +
-                bestRank.arg(QStringLiteral("= ''")) +
-                QStringLiteral(") b) r straight_join student s on s.frank = r.frank") + row +
-                QStringLiteral(" and (s.fcollcode is null or s.fcollcode = '') order by a.fregcode limit 1"),
-            {course, course, counsellingType, course, course, counsellingType, course, course, counsellingType}};
+    DbParams params;
+    const QString where = WaitingWalk::Conditions(headLane(course, counsellingType), params);
+    return {QueueHeadColumns() + QStringLiteral(" from student s join seatallot a on s.app_no = a.fappno"
+                                         " and s.fexamregno = a.fexamregno where 1 = 1") +
+                where + QStringLiteral(" order by s.frank, a.fregcode limit 1"),
+            params};
 }
 
 std::optional<QueueHead> ReadQueueHead(DbConnection &db, const QString &course, const QString &counsellingType)
 {
+    const WaitingWalk::Lane lane = headLane(course, counsellingType);
+    if (WaitingWalk::Walkable(db, lane)) {
+        // The best waiting rank, then the earliest registration of that rank. Should
+        // that rank have been served between the two reads, the queue is read again.
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            const QList<qint64> rank = WaitingWalk::BestRanks(db, lane);
+            if (rank.isEmpty())
+                return std::nullopt;
+            DbParams params{rank.front()};
+            const QString where = WaitingWalk::Conditions(lane, params);
+            const ResultSet rs = db.query(QueueHeadColumns() + WaitingWalk::RowsOfRanks(db) + QStringLiteral(" where s.frank = ?") +
+                                              where + QStringLiteral(" order by a.fregcode limit 1"),
+                                          params);
+            if (!rs.isEmpty())
+                return headFrom(rs);
+        }
+    }
     const QueueHeadQuery q = QueueHeadStatement(course, counsellingType);
     const ResultSet rs = db.query(q.sql, q.params);
     if (rs.isEmpty())
         return std::nullopt;
-    return QueueHead{{rs.raw("app_no"), rs.raw("fexamregno")}, rs.text("frank"), rs.text("fverify"),
-                     rs.text("fregplace")};
+    return headFrom(rs);
 }
 
 ResultSet ReadSeatGrid(DbConnection &db, const SeatGridFilter &filter)

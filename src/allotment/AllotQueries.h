@@ -27,12 +27,15 @@ struct QueueHead {
     QString centre;     // where he registered
 };
 std::optional<QueueHead> ReadQueueHead(DbConnection &db, const QString &course, const QString &counsellingType);
-// Its statement and values.
+// The head in one plain statement, as read where the database lacks the queue's
+// indexes: its text and values.
 struct QueueHeadQuery {
     QString sql;
     DbParams params;
 };
 QueueHeadQuery QueueHeadStatement(const QString &course, const QString &counsellingType);
+// How the statement that reads the head's row begins, whichever way it is read.
+const QString &QueueHeadColumns();
 
 // What a seat grid shows: one row per program, college and quota of the course and
 // shift, for the categories given, optionally for colleges matching a LIKE pattern on

@@ -1,41 +1,51 @@
 #include "boards/BoardQueries.h"
 #include "boards/CounterGrid.h"
 #include "candidate/CategoryOrder.h"
+#include "candidate/WaitingWalk.h"
 #include "common/RunValues.h"
+#include <QRegularExpression>
+#include <algorithm>
+#include <optional>
 
 namespace BoardQueries {
 
 namespace {
 
-// The waiting candidates' conditions on the student row: ranked, registered (verified
-// or not), neither held nor suspended.
-const QString StudentWaits = QStringLiteral(" s.frank is not null and s.fregister = 'T'"
-                                            " and ifnull(s.fhold,'') <> 'T' and ifnull(s.fsuspend,'') <> 'T'");
-const QString ByKey = QStringLiteral(" s.app_no = a.fappno and s.fexamregno = a.fexamregno");
-
-// The waiting rows of the course and counselling type (of this centre), in the rank
-// their registration copied, at most `limit` for each way a row holds no college
-// (NULL, ''): the queue index keeps the two apart, each in rank order, so the walk
-// stops after the first few instead of reading every waiting row. `also` narrows it
-// further; the row gives `column`. The indexes are named: left to its estimates, the
-// server at times first builds a filter from every registration row of the course.
-QString waitingWalk(DbParams &params, bool thisCentre, const QString &column, const QString &also, int limit)
+// The boards' queue: a live row of the course and counselling type without a college.
+WaitingWalk::Lane boardLane(int need)
 {
-    const QString walk = QStringLiteral(
-        "(select %1 from seatallot a force index (%2) straight_join student s on") + ByKey +
-        QStringLiteral(" where a.fcountype = ? and a.fmainsub = ?%3 and a.fcollcode %4 and a.fcanceldate is null"
-                       " and a.frank is not null and") + StudentWaits + also +
-        QStringLiteral(" order by a.frank limit %5)");
-    QStringList walks;
-    for (const char *college : {"is null", "= ''"}) {
-        params << Run().CounsellingType << Run().SubjectCode;
-        if (thisCentre)
-            params << Run().CentreName;
-        walks << walk.arg(column, thisCentre ? QStringLiteral("seatallot_centre_queue") : QStringLiteral("seatallot_queue"),
-                          thisCentre ? QStringLiteral(" and a.fregplace = ?") : QString(), QLatin1String(college))
-                     .arg(limit);
-    }
-    return walks.join(QStringLiteral(" union all "));
+    WaitingWalk::Lane lane;
+    lane.course = Run().SubjectCode;
+    lane.counsellingType = Run().CounsellingType;
+    lane.need = need;
+    return lane;
+}
+
+const QStringList WaitingFields = {
+    QStringLiteral("s.fexamregno"), QStringLiteral("s.fname"),       QStringLiteral("s.fmotname"),
+    QStringLiteral("s.ffatname"),   QStringLiteral("s.frank"),       QStringLiteral("a.fregplace"),
+    QStringLiteral("s.photo_path"), QStringLiteral("s.fcatcode"),    QStringLiteral("a.fverifydate"),
+    QStringLiteral("a.fallotdate"), QStringLiteral("s.app_no")};
+const QString WaitingColumns = QStringLiteral("select ") + WaitingFields.join(QStringLiteral(", "));
+
+// The rows of the ranks the walk found (one for each waiting row it saw), as the
+// plain statement orders them, at most `limit`; none when fewer came back than the
+// walk saw: a candidate of those ranks was served or left meanwhile, and the list
+// would come up short.
+std::optional<ResultSet> rowsOfRanks(DbConnection &db, const WaitingWalk::Lane &lane, const QList<qint64> &rowRanks,
+                                     int limit)
+{
+    QList<qint64> ranks = rowRanks;
+    ranks.erase(std::unique(ranks.begin(), ranks.end()), ranks.end());
+    DbParams params;
+    const QString in = WaitingWalk::RankIn(ranks, lane.need, params);
+    const QString where = WaitingWalk::Conditions(lane, params);
+    const ResultSet rs = db.query(WaitingColumns + WaitingWalk::RowsOfRanks(db) + QStringLiteral(" where 1 = 1") + in +
+                                      where + QStringLiteral(" order by s.frank, s.fexamregno limit %1").arg(limit),
+                                  params);
+    if (rs.rowCount() < std::min(limit, int(rowRanks.size())))
+        return std::nullopt;
+    return rs;
 }
 
 } // namespace
@@ -108,23 +118,25 @@ ResultSet ReadSurrenderedSeats(DbConnection &db, const QString &examRegNo)
 
 ResultSet ReadWaiting(DbConnection &db, int limit)
 {
-    // The ranks of the first `limit` waiting rows, then every waiting row of those
-    // ranks, so that candidates of equal rank go in DAVRO Id. order however the
-    // walks broke their ties.
+    const WaitingWalk::Lane lane = boardLane(limit);
+    if (WaitingWalk::Walkable(db, lane)) {
+        // The first `limit` waiting ranks, then every waiting row of those ranks, so that
+        // candidates of equal rank go in DAVRO Id. order. Should one of those ranks have
+        // been served or left between the two reads, the queue is read again.
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            const QList<qint64> ranks = WaitingWalk::RowRanks(db, {lane}).front();
+            if (ranks.isEmpty())
+                return ResultSet(QStringList(WaitingFields).replaceInStrings(QRegularExpression(QStringLiteral("^.\\.")), QString()),
+                                 std::vector<std::vector<ResultSet::Cell>>{});
+            if (const std::optional<ResultSet> rows = rowsOfRanks(db, lane, ranks, limit))
+                return *rows;
+        }
+    }
     DbParams params;
-    const QString ranks = QStringLiteral("select distinct w.frank from (") +
-                          waitingWalk(params, false, QStringLiteral("a.frank"), QString(), limit) +
-                          QStringLiteral(" order by frank limit %1) w").arg(limit);
-    params << Run().CounsellingType << Run().SubjectCode;
-    return db.query(QStringLiteral("select s.fexamregno, s.fname, s.fmotname, s.ffatname, s.frank, a.fregplace,"
-                                   " s.photo_path, s.fcatcode, a.fverifydate, a.fallotdate, s.app_no from (") +
-                        ranks +
-                        QStringLiteral(") r straight_join seatallot a force index (seatallot_rank) on a.frank = r.frank"
-                                       " straight_join student s on") +
-                        ByKey + QStringLiteral(" where a.fcountype = ? and a.fmainsub = ?"
-                                               " and (a.fcollcode is null or a.fcollcode = '') and a.fcanceldate is null"
-                                               " and") +
-                        StudentWaits + QStringLiteral(" order by s.frank, s.fexamregno limit %1").arg(limit),
+    const QString where = WaitingWalk::Conditions(lane, params);
+    return db.query(WaitingColumns + QStringLiteral(" from student s join seatallot a on s.app_no = a.fappno"
+                                                    " and s.fexamregno = a.fexamregno where 1 = 1") +
+                        where + QStringLiteral(" order by s.frank, s.fexamregno limit %1").arg(limit),
                     params);
 }
 
@@ -136,26 +148,28 @@ ResultSet ReadCounterSettings(DbConnection &db)
 
 ResultSet ReadCounterRanks(DbConnection &db)
 {
-    // Each counter's first ranks, walked separately, so that no more than the ranks
-    // shown are read however many wait at this centre.
-    DbParams params;
-    QStringList walks;
-    for (int k = 1; k <= CounterGrid::Counters; ++k)
-        walks << waitingWalk(params, true, QStringLiteral("s.frank"),
-                             QStringLiteral(" and mod(s.frank,5) = %1").arg(k % 5), CounterGrid::RanksShown);
-    QString sql = QStringLiteral("select ");
+    // Each counter's first ranks at this centre (a rank once for every candidate who
+    // holds it, as the joined list of every waiting row gives it), walked together, so
+    // that no more than the ranks shown are read however many wait.
+    QVector<WaitingWalk::Lane> lanes;
     for (int k = 1; k <= CounterGrid::Counters; ++k) {
-        // Counter 5 takes the ranks ending in 5 or 0.
-        sql += QStringLiteral("group_concat(case when mod(w.frank,5) = %1 then w.frank end order by w.frank"
-                              " separator ',') as frank%2")
-                   .arg(k % 5)
-                   .arg(k);
-        if (k < CounterGrid::Counters)
-            sql += QStringLiteral(", ");
+        WaitingWalk::Lane lane = boardLane(CounterGrid::RanksShown);
+        lane.centre = Run().CentreName;
+        lane.counter = k;
+        lanes << lane;
     }
-    return db.query(sql + QStringLiteral(" from (") + walks.join(QStringLiteral(" union all ")) +
-                        QStringLiteral(") w"),
-                    params);
+    const QVector<QList<qint64>> ranks = WaitingWalk::RowRanks(db, lanes);
+    QStringList columns;
+    std::vector<ResultSet::Cell> row;
+    for (int k = 1; k <= CounterGrid::Counters; ++k) {
+        columns << QStringLiteral("frank%1").arg(k);
+        QStringList list;
+        for (qint64 rank : ranks[k - 1])
+            list << QString::number(rank);
+        // NULL when none waits there, as a joined list of no rank reads.
+        row.push_back(list.isEmpty() ? ResultSet::Cell() : ResultSet::Cell(list.join(QLatin1Char(','))));
+    }
+    return ResultSet(columns, std::vector<std::vector<ResultSet::Cell>>{row});
 }
 
 } // namespace BoardQueries

@@ -1,4 +1,5 @@
 #include "common/DbConnection.h"
+#include <atomic>
 #include <QRegularExpression>
 #include <sql.h>
 #include <sqlext.h>
@@ -92,6 +93,8 @@ void DbConnection::setStatementTrace(StatementTrace trace) { g_trace = std::move
 
 DbConnection::DbConnection()
 {
+    static std::atomic<quint64> made{0};
+    m_serial = ++made;
     SQLHENV env = nullptr;
     if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &env)))
         throw DbError(-1, QStringLiteral("HY001"), QStringLiteral("Cannot allocate the ODBC environment"));

@@ -35,6 +35,9 @@ public:
     // this connection fails at once with that same error, never reaching the driver
     // (which would only answer "Connection not open"); Db() opens a new one instead.
     bool isLost() const { return m_lost.has_value(); }
+    // A number of its own for every connection made in this run, never reused: what is
+    // learnt about one connection's database is kept under it.
+    quint64 serial() const { return m_serial; }
 
     // Runs a query and fetches the whole result set, every value whole: should one
     // be longer than its column was described, the query runs once more and is read
@@ -89,6 +92,7 @@ private:
     bool m_inTransaction = false;
     std::optional<DbError> m_lost;
     bool m_hookFailed = false;
+    quint64 m_serial = 0;
 };
 
 // Runs the statements of one step as one transaction at READ COMMITTED: rolls back

@@ -4,6 +4,8 @@
 #include "shell/MdiMainMenu.h"
 #include "shell/RoundedOutline.h"
 #include "shell/StartUpErrors.h"
+#include "common/IndexCatalog.h"
+#include <cstdio>
 #include "common/CentreLog.h"
 #include "common/Folders.h"
 #include "common/MessageService.h"
@@ -179,7 +181,23 @@ FrmFlash::Flow FrmFlash::connectDb()
         startUpSeams().connect();
     else
         EstablishDbConnection();
+    noteMissingIndexes();
     return Flow::Next;
+}
+
+void FrmFlash::noteMissingIndexes()
+{
+    // For the installation's IT staff, never for the counter: the program works without
+    // them, but its queue reads and lists slow down as the day fills the tables.
+    try {
+        const QStringList missing = IndexCatalog::Missing(Db());
+        if (!missing.isEmpty())
+            std::fprintf(stderr,
+                         "zorve: the database lacks %lld of the program's indexes (%s); db/add-indexes.sql adds them\n",
+                         (long long)missing.size(), qPrintable(missing.join(QStringLiteral(", "))));
+    } catch (const DbError &) {
+        // The next step reads the database and reports its failure.
+    }
 }
 
 FrmFlash::Flow FrmFlash::readControlRow()

@@ -51,6 +51,7 @@ private:
     bool runStep(const std::function<Flow()> &step);
 
     Flow connectDb();
+    void noteMissingIndexes();
     Flow readControlRow();
     Flow checkControlRow();
     Flow identifyCentre();

@@ -20,7 +20,7 @@ using namespace AllotFixture;
 
 namespace {
 
-const QString QueueRead = QueueHeadStatement("BTECH", "R1").sql;
+const QString QueueRead = QueueHeadColumns();
 
 QString waitTag(const Candidate &c)
 {

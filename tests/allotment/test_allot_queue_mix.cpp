@@ -4,7 +4,7 @@
 // read must name the candidate the plain statement names.
 #include "allotment/AllotQueries.h"
 #include "support/DeskRun.h"
-#include "support/QueueMix.h"
+#include "support/QueueMixRows.h"
 #include "support/TestDb.h"
 #include "common/RunValues.h"
 #include <QtTest>
@@ -17,23 +17,22 @@ private slots:
 
     void headAgreesWithThePlainStatement_data()
     {
-        QTest::addColumn<int>("percent");
-        QTest::addColumn<bool>("blankCollegeAhead");
-        QTest::addColumn<int>("headNumber");   // the candidate the mix puts at the head, behind the served
+        QTest::addColumn<QueueMix::Mix>("mix");
+        QTest::addColumn<int>("headNumber");   // the candidate the mix puts at the head, behind the specials' start
         for (int percent : {5, 50, 90, 100}) {
             // S+6 and S+7 tie, S+7 registered first.
-            QTest::addRow("%d%% registered, tie at the head", percent) << percent << false << 7;
+            QTest::addRow("%d%% registered, tie at the head", percent) << QueueMix::Small(percent) << 7;
             // S+8, with a blank ('') college, holds the best waiting rank.
-            QTest::addRow("%d%% registered, blank college at the head", percent) << percent << true << 8;
+            QTest::addRow("%d%% registered, blank college at the head", percent) << QueueMix::Small(percent, true) << 8;
         }
+        // In a casual round the earlier round's candidates never head this one.
+        for (const auto &[name, mix] : QueueMix::DayMixes())
+            QTest::newRow(name) << mix << 7;
     }
     void headAgreesWithThePlainStatement()
     {
-        QFETCH(int, percent);
-        QFETCH(bool, blankCollegeAhead);
+        QFETCH(QueueMix::Mix, mix);
         QFETCH(int, headNumber);
-        // 1,000 candidates, 40 waiting when all are registered.
-        const QueueMix::Mix mix{1000, percent, 40, blankCollegeAhead};
         for (const QString &sql : QueueMix::SetUp(mix))
             Db().execute(sql);
 
@@ -46,7 +45,31 @@ private slots:
         QCOMPARE(head->key.examRegNo, expected.text("fexamregno"));
         QCOMPARE(head->rank, expected.text("frank"));
         // The mix keeps its promise: the head is the candidate it placed there.
-        QCOMPARE(head->key.examRegNo, QStringLiteral("DV25%1").arg(mix.served() + headNumber, 7, 10, QLatin1Char('0')));
+        QCOMPARE(head->key.examRegNo, QStringLiteral("DV25%1").arg(mix.specialsAfter() + headNumber, 7, 10, QLatin1Char('0')));
+    }
+
+    void aHeadServedBetweenTheWalkAndHisRowGivesTheNextOne()
+    {
+        for (const QString &sql : QueueMix::SetUp(QueueMix::Small(50)))
+            Db().execute(sql);
+        const QueueMix::Statement ref = QueueMix::ReferenceHead();
+        const QString first = Db().query(ref.sql, ref.params).text("app_no");
+        // Another counter allots him just after this one's walk found his rank.
+        bool served = false;
+        DbConnection::setStatementHook([&](const QString &sql) {
+            if (served || !sql.startsWith(QueueHeadColumns()))
+                return;
+            served = true;
+            auto other = TestDb::openExtra();
+            other->execute("update student set fcollcode = 'E001' where app_no = ?", {first});
+            other->execute("update seatallot set fcollcode = 'E001' where fappno = ?", {first});
+        });
+        const std::optional<QueueHead> head = ReadQueueHead(Db(), QueueMix::Course, QueueMix::CounsellingType);
+        DbConnection::setStatementHook({});
+        QVERIFY(served);
+        QVERIFY(head.has_value());
+        QVERIFY(head->key.appNo != first);
+        QCOMPARE(head->key.appNo, Db().query(ref.sql, ref.params).text("app_no"));
     }
 
     void nobodyWaitingGivesNoHead()

@@ -5,7 +5,7 @@
 #include "boards/BoardQueries.h"
 #include "boards/CounterGrid.h"
 #include "common/RunValues.h"
-#include "support/QueueMix.h"
+#include "support/QueueMixRows.h"
 #include <QtTest>
 
 using namespace BoardFixture;
@@ -45,19 +45,17 @@ private slots:
 
     void queueReadsAgreeWithThePlainStatements_data()
     {
-        QTest::addColumn<int>("percent");
-        QTest::addColumn<bool>("blankCollegeAhead");
+        QTest::addColumn<QueueMix::Mix>("mix");
         for (int percent : {5, 50, 90, 100}) {
-            QTest::addRow("%d%% registered", percent) << percent << false;
-            QTest::addRow("%d%% registered, blank college ahead", percent) << percent << true;
+            QTest::addRow("%d%% registered", percent) << QueueMix::Small(percent);
+            QTest::addRow("%d%% registered, blank college ahead", percent) << QueueMix::Small(percent, true);
         }
+        for (const auto &[name, mix] : QueueMix::DayMixes())
+            QTest::newRow(name) << mix;
     }
     void queueReadsAgreeWithThePlainStatements()
     {
-        QFETCH(int, percent);
-        QFETCH(bool, blankCollegeAhead);
-        // 1,000 candidates, 40 waiting when all are registered.
-        const QueueMix::Mix mix{1000, percent, 40, blankCollegeAhead};
+        QFETCH(QueueMix::Mix, mix);
         for (const QString &sql : QueueMix::SetUp(mix))
             Db().execute(sql);
 
@@ -74,6 +72,30 @@ private slots:
             QVERIFY2(!expected.join("").isEmpty(), qPrintable(centre));
             QCOMPARE(shownRanks(BoardQueries::ReadCounterRanks(Db())), expected);
         }
+    }
+
+    void aCandidateServedBetweenTheWalkAndTheRowsIsNotLeftOut()
+    {
+        for (const QString &sql : QueueMix::SetUp(QueueMix::Small(50)))
+            Db().execute(sql);
+        const QueueMix::Statement ref = QueueMix::ReferenceWaiting(16);
+        const QString third = Db().query(ref.sql, ref.params).textAt(2, 3);   // app_no
+        // Another counter allots the third one just after the walk found the ranks:
+        // the list still holds sixteen, the seventeenth moving up.
+        bool served = false;
+        DbConnection::setStatementHook([&](const QString &sql) {
+            if (served || !sql.startsWith("select s.fexamregno, s.fname"))
+                return;
+            served = true;
+            auto other = TestDb::openExtra();
+            other->execute("update student set fcollcode = 'E001' where app_no = ?", {third});
+            other->execute("update seatallot set fcollcode = 'E001' where fappno = ?", {third});
+        });
+        const QStringList got = waitingRows(BoardQueries::ReadWaiting(Db(), 16));
+        DbConnection::setStatementHook({});
+        QVERIFY(served);
+        QCOMPARE(got, waitingRows(Db().query(ref.sql, ref.params)));
+        QCOMPARE(got.size(), 16);
     }
 
     void equalRanksAtTheCutGoInDavroIdOrder_data()

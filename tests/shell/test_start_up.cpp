@@ -1,6 +1,10 @@
 // The start-up sequence: every way it ends the program, the date check, and a good start.
 #include "ShellFixture.h"
 #include "shell/FrmFlash.h"
+#include "support/SchemaIndexes.h"
+#include <QTemporaryFile>
+#include <cstdio>
+#include <unistd.h>
 #include "shell/FrmSignUp.h"
 #include "shell/MdiMainMenu.h"
 #include "shell/StartUpErrors.h"
@@ -278,6 +282,38 @@ private slots:
         QVERIFY(!signUp->isVisible());
         QVERIFY(main->isVisible());
         QCOMPARE(main->panelText(4), QString("ADMIN"));
+    }
+
+    void missingIndexesAreNamedOnStandardErrorOnly()
+    {
+        if (childRun())
+            QSKIP("needs the test database");
+        // Standard error, as IT staff would read it from the program's log.
+        const auto startUpSays = [this] {
+            QTemporaryFile err;
+            if (!err.open())
+                return QStringList{"no temporary file"};
+            std::fflush(stderr);
+            const int saved = dup(2);
+            dup2(err.handle(), 2);
+            {
+                Run_ run;
+                run.flash.StartUpChain();
+            }
+            std::fflush(stderr);
+            dup2(saved, 2);
+            ::close(saved);
+            err.seek(0);
+            return QString::fromUtf8(err.readAll()).split('\n').filter("zorve:");
+        };
+        QCOMPARE(startUpSays(), QStringList());
+        SchemaIndexes::Drop({"student_queue", "seatallot_centre_queue"});
+        const QStringList said = startUpSays();
+        TestDb::resetSchema();
+        QCOMPARE(said, QStringList{"zorve: the database lacks 2 of the program's indexes (student_queue,"
+                                   " seatallot_centre_queue); db/add-indexes.sql adds them"});
+        QVERIFY(rec->boxes.isEmpty());
+        QCOMPARE(rec->ended, 0);
     }
 
     void errorsAreSortedOnce_data()

@@ -1,0 +1,340 @@
+#include "candidate/WaitingWalk.h"
+#include "common/IndexCatalog.h"
+#include <algorithm>
+#include <limits>
+
+namespace WaitingWalk {
+
+namespace {
+
+constexpr qint64 Lowest = std::numeric_limits<qint64>::min();
+constexpr qint64 Beyond = std::numeric_limits<qint64>::max();
+// Index entries a walk reads in its first round, and at the most in one round; each
+// round reads four times as many as the one before.
+constexpr int FirstWindow = 16;
+constexpr int LargestWindow = 16384;
+
+const QString Key = QStringLiteral(" s.app_no = a.fappno and s.fexamregno = a.fexamregno");
+const QString NotHeld = QStringLiteral(" and (s.fhold is null or s.fhold <> 'T') and (s.fsuspend is null or s.fsuspend <> 'T')");
+// A college is missing when NULL or ''; each has a walk of its own, since an index
+// keeps each of them in rank order but not the two together.
+const char *const NoCollege[] = {"is null", "= ''"};
+
+enum Side { Candidates = 0, Rows = 1 };
+
+QString counterOf(const QString &rank, int counter)
+{
+    return QStringLiteral(" and mod(%1,5) = %2").arg(rank).arg(counter % 5);
+}
+
+// The candidate's own conditions.
+QString studentConditions(const Lane &lane, DbParams &params)
+{
+    QString sql = QStringLiteral(" and s.frank is not null and s.fregister = 'T'") + NotHeld;
+    if (lane.candidateCollege) {
+        sql += QStringLiteral(" and s.fsubcode = ? and (s.fcollcode is null or s.fcollcode = '')");
+        params << lane.course;
+    }
+    if (lane.counter > 0)
+        sql += counterOf(QStringLiteral("s.frank"), lane.counter);
+    return sql;
+}
+
+// The registration row's own conditions.
+QString rowConditions(const Lane &lane, DbParams &params)
+{
+    QString sql = QStringLiteral(" and a.fcountype = ? and a.fmainsub = ? and a.fcanceldate is null");
+    params << lane.counsellingType << lane.course;
+    if (!lane.candidateCollege)
+        sql += QStringLiteral(" and (a.fcollcode is null or a.fcollcode = '')");
+    if (!lane.centre.isEmpty()) {
+        sql += QStringLiteral(" and a.fregplace = ?");
+        params << lane.centre;
+    }
+    return sql;
+}
+
+QString rowIndex(const Lane &lane)
+{
+    return lane.centre.isEmpty() ? QStringLiteral("seatallot_queue") : QStringLiteral("seatallot_centre_queue");
+}
+
+bool hasSide(DbConnection &db, const Lane &lane, Side side)
+{
+    // The candidates' walk passes over those with a college, so it finds every waiting
+    // candidate only where the candidate's own college decides.
+    if (side == Candidates)
+        return lane.candidateCollege && IndexCatalog::Has(db, QStringLiteral("student_queue")) &&
+               IndexCatalog::Has(db, QStringLiteral("seatallot_key"));
+    return IndexCatalog::Has(db, rowIndex(lane));
+}
+
+// One walk's window: the first `window` index entries from rank `from` on, each with
+// its rank and candidate key (frank, app_no, fexamregno), and the lookup of the other
+// table that keeps the waiting ones.
+struct Walk {
+    QString window;
+    QString lookup;
+    QString rank;   // the waiting candidate's rank in the lookup
+};
+
+Walk walkOf(const Lane &lane, Side side, const char *noCollege, int window, qint64 from, DbParams &windowParams,
+            DbParams &lookupParams)
+{
+    Walk w;
+    if (side == Candidates) {
+        w.window = QStringLiteral("select s.frank, s.app_no, s.fexamregno from student s force index (student_queue)"
+                                  " where s.fsubcode = ? and s.fregister = 'T' and s.fcollcode %1 and s.frank >= ?")
+                       .arg(QLatin1String(noCollege)) +
+                   NotHeld + (lane.counter > 0 ? counterOf(QStringLiteral("s.frank"), lane.counter) : QString()) +
+                   QStringLiteral(" order by s.frank limit %1").arg(window);
+        windowParams << lane.course << from;
+        w.lookup = QStringLiteral(" straight_join seatallot a force index (seatallot_key)"
+                                  " on a.fappno = w.app_no and a.fexamregno = w.fexamregno where 1 = 1") +
+                   rowConditions(lane, lookupParams);
+        w.rank = QStringLiteral("w.frank");
+    } else {
+        w.window = QStringLiteral("select a.frank, a.fappno as app_no, a.fexamregno from seatallot a force index (%1)"
+                                  " where a.fcountype = ? and a.fmainsub = ?%2 and a.fcollcode %3"
+                                  " and a.fcanceldate is null and a.frank >= ?")
+                       .arg(rowIndex(lane), lane.centre.isEmpty() ? QString() : QStringLiteral(" and a.fregplace = ?"),
+                            QLatin1String(noCollege)) +
+                   (lane.counter > 0 ? counterOf(QStringLiteral("a.frank"), lane.counter) : QString()) +
+                   QStringLiteral(" order by a.frank limit %1").arg(window);
+        windowParams << lane.counsellingType << lane.course;
+        if (!lane.centre.isEmpty())
+            windowParams << lane.centre;
+        windowParams << from;
+        w.lookup = QStringLiteral(" straight_join student s on s.app_no = w.app_no and s.fexamregno = w.fexamregno"
+                                  " where 1 = 1") +
+                   studentConditions(lane, lookupParams);
+        w.rank = QStringLiteral("s.frank");
+    }
+    return w;
+}
+
+// Where a lane's walk stands between rounds.
+struct LaneWalk {
+    qint64 from = Lowest;
+    int window = FirstWindow;
+    QList<qint64> found;   // every waiting rank below `from`, best first
+    bool done = false;
+};
+
+// What one walk read in a round: its window's length and last rank, and the waiting
+// ranks it found there (at most the number still needed, so complete up to the last
+// of them), best first.
+struct WalkRead {
+    qint64 entries = 0;
+    qint64 last = Lowest;
+    QList<qint64> ranks;
+};
+
+// The lane's first `need` ranks in the plain statement: different ones, or one for
+// each waiting row.
+QList<qint64> plainRanks(DbConnection &db, const Lane &lane, bool different)
+{
+    DbParams params;
+    const QString where = Conditions(lane, params);
+    const ResultSet rs = db.query(QStringLiteral("select %1s.frank from student s join seatallot a on")
+                                          .arg(different ? QStringLiteral("distinct ") : QString()) +
+                                      Key +
+                                      QStringLiteral(" where 1 = 1") + where +
+                                      QStringLiteral(" order by s.frank limit %1").arg(lane.need),
+                                  params);
+    QList<qint64> out;
+    for (int r = 0; r < rs.rowCount(); ++r)
+        out << rs.textAt(r, 0).toLongLong();
+    return out;
+}
+
+} // namespace
+
+QString Conditions(const Lane &lane, DbParams &params)
+{
+    const QString student = studentConditions(lane, params);
+    return student + rowConditions(lane, params);
+}
+
+bool Walkable(DbConnection &db, const Lane &lane)
+{
+    return hasSide(db, lane, Candidates) || hasSide(db, lane, Rows);
+}
+
+QVector<QList<qint64>> BestRanks(DbConnection &db, const QVector<Lane> &lanes)
+{
+    QVector<LaneWalk> walks(lanes.size());
+    QVector<QList<qint64>> out(lanes.size());
+    for (int i = 0; i < lanes.size(); ++i) {
+        walks[i].window = std::max(FirstWindow, 2 * lanes[i].need);
+        if (!Walkable(db, lanes[i])) {
+            out[i] = plainRanks(db, lanes[i], true);
+            walks[i].done = true;
+        }
+    }
+    for (;;) {
+        // Every walk of every lane still walking, in one statement: for each, a row with
+        // its window's length and last rank, then the waiting ranks it found.
+        QStringList parts;
+        DbParams params;
+        for (int i = 0; i < lanes.size(); ++i) {
+            if (walks[i].done)
+                continue;
+            const Lane &lane = lanes[i];
+            const int still = lane.need - int(walks[i].found.size());
+            for (Side side : {Candidates, Rows}) {
+                if (!hasSide(db, lane, side))
+                    continue;
+                for (int b = 0; b < 2; ++b) {
+                    const int id = i * 4 + side * 2 + b;
+                    DbParams windowParams, lookupParams;
+                    const Walk w = walkOf(lane, side, NoCollege[b], walks[i].window, walks[i].from, windowParams, lookupParams);
+                    parts << QStringLiteral("(select %1 as walk, count(*) as n, max(w.frank) as frank from (%2) w)")
+                                 .arg(id)
+                                 .arg(w.window);
+                    params += windowParams;
+                    parts << QStringLiteral("(select distinct %1, -1, %2 from (%3) w%4 order by 3 limit %5)")
+                                 .arg(id)
+                                 .arg(w.rank, w.window, w.lookup)
+                                 .arg(still);
+                    params += windowParams;
+                    params += lookupParams;
+                }
+            }
+        }
+        if (parts.isEmpty())
+            return out;
+        const ResultSet rs = db.query(parts.join(QStringLiteral(" union all ")), params);
+        QHash<int, WalkRead> read;
+        for (int r = 0; r < rs.rowCount(); ++r) {
+            WalkRead &w = read[rs.textAt(r, 0).toInt()];
+            const qint64 n = rs.textAt(r, 1).toLongLong();
+            if (n >= 0) {
+                w.entries = n;
+                w.last = rs.textAt(r, 2).isEmpty() ? Lowest : rs.textAt(r, 2).toLongLong();
+            } else {
+                w.ranks << rs.textAt(r, 2).toLongLong();
+            }
+        }
+
+        for (int i = 0; i < lanes.size(); ++i) {
+            LaneWalk &lw = walks[i];
+            if (lw.done)
+                continue;
+            const Lane &lane = lanes[i];
+            const int still = lane.need - int(lw.found.size());
+            // For each walk: up to where it knows every waiting rank, and those ranks.
+            qint64 furthest = lw.from;
+            QList<qint64> furthestRanks;
+            bool settled = false;
+            for (Side side : {Candidates, Rows}) {
+                if (!hasSide(db, lane, side))
+                    continue;
+                qint64 end = Beyond;
+                QList<qint64> ranks;
+                for (int b = 0; b < 2; ++b) {
+                    const WalkRead w = read.value(i * 4 + side * 2 + b);
+                    if (w.entries >= lw.window)   // more entries may follow its last
+                        end = std::min(end, w.last);
+                    ranks += w.ranks;
+                }
+                std::sort(ranks.begin(), ranks.end());
+                ranks.erase(std::unique(ranks.begin(), ranks.end()), ranks.end());
+                // Below `end` this walk has seen every waiting rank; `end` itself only
+                // when it found it.
+                while (!ranks.isEmpty() && ranks.last() > end)
+                    ranks.removeLast();
+                if (end == Beyond || ranks.size() >= still) {
+                    out[i] = lw.found + ranks.mid(0, still);
+                    settled = true;
+                    break;
+                }
+                if (end > furthest) {
+                    furthest = end;
+                    furthestRanks = ranks;
+                }
+            }
+            if (settled) {
+                lw.done = true;
+                continue;
+            }
+            if (furthest == lw.from && lw.window >= LargestWindow) {
+                // A whole window of one rank: too many equal ranks to walk.
+                out[i] = plainRanks(db, lane, true);
+                lw.done = true;
+                continue;
+            }
+            for (qint64 rank : furthestRanks)
+                if (rank < furthest)
+                    lw.found << rank;
+            lw.from = furthest;
+            lw.window = std::min(lw.window * 4, LargestWindow);
+        }
+    }
+}
+
+QList<qint64> BestRanks(DbConnection &db, const Lane &lane) { return BestRanks(db, QVector<Lane>{lane}).front(); }
+
+QVector<QList<qint64>> RowRanks(DbConnection &db, const QVector<Lane> &lanes)
+{
+    // Each lane walks its registration rows in rank order and stops at its first `need`
+    // waiting ones: a blocker costs one look-up of its candidate. One statement for all.
+    QVector<QList<qint64>> out(lanes.size());
+    QStringList parts;
+    DbParams params;
+    for (int i = 0; i < lanes.size(); ++i) {
+        const Lane &lane = lanes[i];
+        if (!hasSide(db, lane, Rows)) {
+            out[i] = plainRanks(db, lane, false);
+            continue;
+        }
+        for (const char *noCollege : NoCollege) {
+            QString part = QStringLiteral("(select %1 as lane, s.frank as frank from seatallot a force index (%2)"
+                                          " straight_join student s on%3 where a.fcountype = ? and a.fmainsub = ?")
+                               .arg(QString::number(i), rowIndex(lane), Key);
+            params << lane.counsellingType << lane.course;
+            if (!lane.centre.isEmpty()) {
+                part += QStringLiteral(" and a.fregplace = ?");
+                params << lane.centre;
+            }
+            part += QStringLiteral(" and a.fcollcode %1 and a.fcanceldate is null and a.frank is not null")
+                        .arg(QLatin1String(noCollege));
+            if (lane.counter > 0)
+                part += counterOf(QStringLiteral("a.frank"), lane.counter);
+            part += studentConditions(lane, params) + QStringLiteral(" order by a.frank limit %1)").arg(lane.need);
+            parts << part;
+        }
+    }
+    if (parts.isEmpty())
+        return out;
+    const ResultSet rs = db.query(parts.join(QStringLiteral(" union all ")), params);
+    for (int r = 0; r < rs.rowCount(); ++r)
+        out[rs.textAt(r, 0).toInt()] << rs.textAt(r, 1).toLongLong();
+    // Each lane's two walks (no college as NULL, as ''), merged in rank order.
+    for (int i = 0; i < lanes.size(); ++i) {
+        std::sort(out[i].begin(), out[i].end());
+        out[i] = out[i].mid(0, lanes[i].need);
+    }
+    return out;
+}
+
+QString RowsOfRanks(DbConnection &db)
+{
+    const bool both = IndexCatalog::Has(db, QStringLiteral("student_rank")) &&
+                      IndexCatalog::Has(db, QStringLiteral("seatallot_key"));
+    return QStringLiteral(" from student s") + IndexCatalog::Force(db, QStringLiteral("student_rank")) +
+           (both ? QStringLiteral(" straight_join") : QStringLiteral(" join")) + QStringLiteral(" seatallot a") +
+           IndexCatalog::Force(db, QStringLiteral("seatallot_key")) + QStringLiteral(" on") + Key;
+}
+
+QString RankIn(const QList<qint64> &ranks, int places, DbParams &params)
+{
+    QStringList marks;
+    for (int k = 0; k < places; ++k) {
+        marks << QStringLiteral("?");
+        params << ranks.value(std::min(k, int(ranks.size()) - 1));
+    }
+    return QStringLiteral(" and s.frank in (%1)").arg(marks.join(QLatin1Char(',')));
+}
+
+} // namespace WaitingWalk

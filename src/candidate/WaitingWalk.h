@@ -1,0 +1,70 @@
+#pragma once
+#include "common/DbConnection.h"
+#include <QList>
+#include <QString>
+#include <QVector>
+
+// The merit queue's waiting candidates in rank order: ranked, registered (verified or
+// not), neither held nor suspended, with a live registration row of the course and
+// counselling type and no seat yet (student s and seatallot a, joined on the
+// candidate's key).
+//
+// Who blocks the front of the queue is told apart by different tables: a held or
+// suspended candidate by his student row, one registered only in an earlier
+// counselling type (a casual round) by his registration rows.
+//
+// The boards decide "no seat yet" on the registration row, so they walk the rows: the
+// queue index of seatallot passes over other counselling types, closed rows and the
+// served, and each held or suspended candidate ahead costs one look-up of his student
+// row (RowRanks). The wait screen decides it on the candidate's own college, so it can
+// also walk the candidates, whose queue index passes over the held, the suspended and
+// the served. No one index passes over both kinds of blocker, so its best rank is
+// found by the two walks at once, each in rank order from the same rank on, each
+// reading a window of index entries and looking up the other table for those alone
+// (BestRanks). A walk that finds waiting ranks in its window has found every waiting
+// rank below its window's end; when neither finds enough, the next round starts where
+// the longer window ended, with larger windows. So the head takes a few windows
+// whatever blocks the front, where one walk alone would look up every blocker.
+//
+// The walks rest on what registration and allotment keep true of a live row: it
+// carries the rank its candidate had when he registered, and a row of the round
+// holds a college only when its candidate does. Where the database lacks the indexes
+// a walk names, that walk is left out; with neither, the plain statement answers.
+namespace WaitingWalk {
+
+// Which waiting candidates a reader wants.
+struct Lane {
+    QString course;            // the row's fmainsub (and the candidate's fsubcode)
+    QString counsellingType;   // the row's fcountype
+    // "No seat yet" as the wait screen decides it, on the candidate's college
+    // (s.fcollcode); otherwise as the boards do, on the row's (a.fcollcode).
+    bool candidateCollege = false;
+    QString centre;            // the row's fregplace; empty: any centre
+    int counter = 0;           // 1 to 5: that counter's ranks only (rank mod 5; 0 goes to 5)
+    int need = 1;              // how many ranks
+};
+
+// " and ..." conditions on s and a that make a joined row one of the lane's, written
+// so that an index can serve them; the values are appended to `params`.
+QString Conditions(const Lane &lane, DbParams &params);
+
+// Each lane's first `need` different ranks, best first (fewer when fewer wait), by
+// both walks where they can run; the lanes walk together, one statement a round.
+QVector<QList<qint64>> BestRanks(DbConnection &db, const QVector<Lane> &lanes);
+QList<qint64> BestRanks(DbConnection &db, const Lane &lane);
+// Each lane's first `need` waiting rows' ranks, best first (a rank once for every row
+// that holds it), by the walk over the registration rows; one statement for all.
+QVector<QList<qint64>> RowRanks(DbConnection &db, const QVector<Lane> &lanes);
+
+// Whether this database has the indexes of at least one walk for the lane, so that
+// reading the queue does not mean reading every waiting row.
+bool Walkable(DbConnection &db, const Lane &lane);
+
+// " from student s ... seatallot a on <the key>" for reading the rows of a few ranks:
+// by the rank index, then the key index, where the database has them.
+QString RowsOfRanks(DbConnection &db);
+// " and s.frank in (?, ...)" with `places` markers, the ranks bound (the last repeated
+// to fill them, so that one statement text serves any number of ranks).
+QString RankIn(const QList<qint64> &ranks, int places, DbParams &params);
+
+} // namespace WaitingWalk

@@ -1,0 +1,176 @@
+// The merit queue's walk against the plain statements, on fronts of the queue blocked
+// in every way a counselling day blocks them, with the indexes of both walks, of one,
+// or of none: the same ranks every time, and few rounds where both walks can run.
+#include "candidate/WaitingWalk.h"
+#include "common/IndexCatalog.h"
+#include "common/RunValues.h"
+#include "support/MessageRecorder.h"
+#include "support/SchemaIndexes.h"
+#include "support/TestDb.h"
+#include <QtTest>
+
+namespace {
+
+const QStringList Centres = {"BENGALURU", "MYSURU", "KALABURAGI"};
+
+// A queue written as one letter per candidate, in rank order:
+//   W waiting            B waiting, blank ('') college on both rows
+//   H held               S suspended
+//   E registered in the earlier round only (a casual round's leftover)
+//   P a paid seat of the earlier round, registered
+//   C served in this round
+//   X his row of this round closed     N not registered
+//   R waiting without a rank           t waiting, same rank as the one before
+//   K keeps a college on his student row, his row of this round waits
+// Each candidate's centre follows from his number.
+void writeQueue(const QString &pattern)
+{
+    DbConnection &db = Db();
+    db.execute("delete from student");
+    db.execute("delete from seatallot");
+    QStringList students, rows;
+    int rank = 0;
+    for (int n = 1; n <= pattern.size(); ++n) {
+        const QChar k = pattern.at(n - 1);
+        if (k != 't')
+            ++rank;
+        const QString r = k == 'R' ? QStringLiteral("null") : QString::number(rank);
+        const QString reg = k == 'N' ? QStringLiteral("null") : QStringLiteral("'T'");
+        const QString college = k == 'C' ? "'E001'" : k == 'P' ? "'E002'" : k == 'B' ? "''" : "null";
+        const QString studentCollege = k == 'K' ? "'E002'" : college;
+        const QString hold = k == 'H' ? "'T'" : "null", suspend = k == 'S' ? "'T'" : "null";
+        students << QStringLiteral("('A%1', 'D%2', %3, 'BTECH', %4, %5, %6, %7)")
+                        .arg(n)
+                        .arg(n, 5, 10, QLatin1Char('0'))
+                        .arg(r, reg, studentCollege, hold, suspend);
+        if (k == 'N')
+            continue;
+        const QString type = (k == 'E' || k == 'P') ? "'R0'" : "'R1'";
+        const QString closed = k == 'X' ? "'2026-06-02 12:00:00'" : "null";
+        rows << QStringLiteral("('A%1', 'D%2', %3, 'BTECH', %4, '%5', %6, %7)")
+                    .arg(n)
+                    .arg(n, 5, 10, QLatin1Char('0'))
+                    .arg(r, type, Centres[(n * 7) % 3], college, closed);
+    }
+    db.execute("insert into student (app_no, fexamregno, frank, fsubcode, fregister, fcollcode, fhold, fsuspend)"
+               " values " + students.join(','));
+    if (!rows.isEmpty())
+        db.execute("insert into seatallot (fappno, fexamregno, frank, fmainsub, fcountype, fregplace, fcollcode,"
+                   " fcanceldate) values " + rows.join(','));
+}
+
+// The plain statements' ranks: the first `need` different ones, or those of the
+// first `need` rows.
+QList<qint64> plainRanks(bool candidateCollege, const QString &centre, int counter, int need)
+{
+    QString sql = QString("select %1 s.frank from").arg(candidateCollege ? "distinct" : "") + " student s, seatallot a where s.app_no = a.fappno"
+                  " and s.fexamregno = a.fexamregno and ifnull(s.frank,'') <> '' and s.fregister = 'T'"
+                  " and ifnull(s.fhold,'') <> 'T' and ifnull(s.fsuspend,'') <> 'T' and a.fmainsub = 'BTECH'"
+                  " and a.fcountype = 'R1' and ifnull(a.fcanceldate,'') = ''";
+    sql += candidateCollege ? " and s.fsubcode = 'BTECH' and ifnull(s.fcollcode,'') = ''" : " and ifnull(a.fcollcode,'') = ''";
+    QVariantList params;
+    if (!centre.isEmpty()) {
+        sql += " and a.fregplace = ?";
+        params << centre;
+    }
+    if (counter > 0)
+        sql += QStringLiteral(" and mod(s.frank,5) = %1").arg(counter % 5);
+    const ResultSet rs = Db().query(sql + QStringLiteral(" order by s.frank limit %1").arg(need), params);
+    QList<qint64> out;
+    for (int r = 0; r < rs.rowCount(); ++r)
+        out << rs.textAt(r, 0).toLongLong();
+    return out;
+}
+
+WaitingWalk::Lane lane(bool candidateCollege, const QString &centre, int counter, int need)
+{
+    WaitingWalk::Lane l;
+    l.course = "BTECH";
+    l.counsellingType = "R1";
+    l.candidateCollege = candidateCollege;
+    l.centre = centre;
+    l.counter = counter;
+    l.need = need;
+    return l;
+}
+
+QString repeat(const QString &s, int times) { return s.repeated(times); }
+
+} // namespace
+
+class TestWaitingWalk : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        MessageRecorder::install();
+        TestDb::resetSchema();
+        TestDb::connect();
+    }
+    void cleanup() { TestDb::resetSchema(); EstablishDbConnection(); }
+
+    void ranksAreThePlainStatementsRanks_data()
+    {
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<int>("rounds");   // at most, with both walks' indexes
+        const QString front = repeat("C", 40);
+        QTest::newRow("casual round: earlier-round candidates ahead") << front + repeat("E", 300) + repeat("W", 60) << 1;
+        QTest::newRow("held candidates ahead") << front + repeat("H", 300) + repeat("W", 60) << 1;
+        QTest::newRow("earlier-round, then held ahead") << front + repeat("E", 300) + repeat("H", 300) + repeat("W", 60) << 2;
+        QTest::newRow("held, then earlier-round ahead") << front + repeat("H", 300) + repeat("E", 300) + repeat("W", 60) << 2;
+        QTest::newRow("the two alternating") << repeat("EH", 200) + repeat("W", 60) << 6;
+        QTest::newRow("every other kind") << repeat("ESXNRPKHCW", 60) << 3;
+        QTest::newRow("rank-less ahead") << front + repeat("R", 300) + repeat("W", 60) << 1;
+        QTest::newRow("equal ranks across a window") << repeat("W", 10) + repeat("H", 5) + "W" + repeat("t", 40) + repeat("W", 30) << 4;
+        QTest::newRow("a kept college ahead") << front + "KKK" + repeat("H", 20) + repeat("W", 20) << 1;
+        QTest::newRow("blank colleges among the held") << repeat("BH", 100) + repeat("B", 20) + repeat("W", 20) << 2;
+        QTest::newRow("fewer waiting than asked") << front + repeat("H", 100) + "WWW" + repeat("E", 100) << 6;
+        QTest::newRow("nobody waiting") << front + repeat("E", 100) + repeat("H", 100) << 6;
+    }
+    void ranksAreThePlainStatementsRanks()
+    {
+        QFETCH(QString, pattern);
+        QFETCH(int, rounds);
+        writeQueue(pattern);
+        // The indexes of both walks, of one walk alone, of none.
+        const QList<QStringList> dropped = {{}, {"seatallot_queue", "seatallot_centre_queue"}, {"student_queue"}, {"*"}};
+        for (const QStringList &drop : dropped) {
+            if (drop == QStringList{"*"})
+                SchemaIndexes::Drop();
+            else if (!drop.isEmpty())
+                SchemaIndexes::Drop(drop);
+            const QString where = drop.isEmpty() ? "both walks" : drop.join(',') + " dropped";
+            for (int need : {1, 16}) {
+                // The wait screen's best ranks, by both walks.
+                IndexCatalog::Missing(Db());   // learnt before the count
+                int sent = 0;
+                DbConnection::setStatementHook([&](const QString &) { ++sent; });
+                const QList<qint64> best = WaitingWalk::BestRanks(Db(), lane(true, {}, 0, need));
+                DbConnection::setStatementHook({});
+                QVERIFY2(best == plainRanks(true, {}, 0, need), qPrintable(QStringLiteral("%1, best %2").arg(where).arg(need)));
+                if (drop.isEmpty())
+                    QVERIFY2(sent <= rounds, qPrintable(QStringLiteral("%1 rounds for %2 ranks").arg(sent).arg(need)));
+                // The boards' rows.
+                QVERIFY2(WaitingWalk::RowRanks(Db(), {lane(false, {}, 0, need)}).front() == plainRanks(false, {}, 0, need),
+                         qPrintable(QStringLiteral("%1, rows %2").arg(where).arg(need)));
+            }
+            // Every counter of every centre, walked together.
+            for (const QString &centre : Centres) {
+                QVector<WaitingWalk::Lane> lanes;
+                for (int k = 1; k <= 5; ++k)
+                    lanes << lane(false, centre, k, 5);
+                const QVector<QList<qint64>> got = WaitingWalk::RowRanks(Db(), lanes);
+                for (int k = 1; k <= 5; ++k)
+                    QVERIFY2(got[k - 1] == plainRanks(false, centre, k, 5),
+                             qPrintable(QStringLiteral("%1, %2 counter %3").arg(where, centre).arg(k)));
+            }
+            TestDb::resetSchema();
+            EstablishDbConnection();
+            writeQueue(pattern);
+        }
+    }
+};
+
+QTEST_MAIN(TestWaitingWalk)
+#include "test_waiting_walk.moc"

@@ -1,0 +1,31 @@
+#pragma once
+// The indexes of the test database, changed under the program as an installation's
+// own database would differ from the reference schema. After a change the run's
+// connection is opened again, so that the program learns them anew.
+#include "common/DbConnection.h"
+#include <QMap>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+namespace SchemaIndexes {
+
+// Drops the secondary indexes named (every one of the program's tables when none are
+// named); primary keys stay.
+void Drop(const QStringList &names = {});
+// Runs db/add-indexes.sql, as IT staff would on an existing installation.
+void AddProgramIndexes();
+// "table.index" -> its columns (comma-joined, in order) for every secondary index of
+// the program's tables.
+QMap<QString, QString> Present();
+
+// What `reads` gives on the reference schema and again, the data set up afresh, on
+// the same tables without any secondary index (as an installation's own database may
+// be); the indexes are back afterwards.
+struct BothRuns {
+    QStringList withIndexes;
+    QStringList without;
+};
+BothRuns OnBothSchemas(const std::function<void()> &setUp, const std::function<QStringList()> &reads);
+
+} // namespace SchemaIndexes
