@@ -2,6 +2,8 @@
 #include "common/RunValues.h"
 #include <QElapsedTimer>
 #include <mysql.h>
+#include <algorithm>
+#include <cstring>
 #include <stdexcept>
 
 namespace {
@@ -35,7 +37,113 @@ CApiClient::CApiClient()
     }
 }
 
-CApiClient::~CApiClient() { mysql_close(m_db); }
+CApiClient::~CApiClient()
+{
+    for (const auto &entry : m_prepared)
+        mysql_stmt_close(entry.second);
+    mysql_close(m_db);
+}
+
+MYSQL_STMT *CApiClient::prepared(const QString &sql)
+{
+    for (const auto &entry : m_prepared)
+        if (entry.first == sql)
+            return entry.second;
+    const QByteArray text = sql.toUtf8();
+    MYSQL_STMT *stmt = mysql_stmt_init(m_db);
+    if (!stmt)
+        fail(text);
+    if (mysql_stmt_prepare(stmt, text.constData(), text.size()) != 0) {
+        const std::string error = mysql_stmt_error(stmt);
+        mysql_stmt_close(stmt);
+        throw std::runtime_error(error + " in: " + text.left(300).toStdString());
+    }
+    const my_bool update = 1;
+    mysql_stmt_attr_set(stmt, STMT_ATTR_UPDATE_MAX_LENGTH, &update);
+    m_prepared.emplace_back(sql, stmt);
+    return stmt;
+}
+
+qint64 CApiClient::timePrepared(const QString &sql, const QVariantList &params, qint64 *rows)
+{
+    MYSQL_STMT *stmt = prepared(sql);
+    const auto failed = [&] {
+        throw std::runtime_error(std::string(mysql_stmt_error(stmt)) + " in: " + sql.left(300).toStdString());
+    };
+    QElapsedTimer t;
+    t.start();
+    // The values: integers and doubles as such, NULL as NULL, the rest as text.
+    std::vector<MYSQL_BIND> in(size_t(params.size()));
+    std::vector<QByteArray> texts(size_t(params.size()));
+    std::vector<long long> ints(size_t(params.size()));
+    std::vector<double> doubles(size_t(params.size()));
+    for (size_t i = 0; i < in.size(); ++i) {
+        const QVariant &v = params[qsizetype(i)];
+        MYSQL_BIND &b = in[i];
+        std::memset(&b, 0, sizeof b);
+        if (v.isNull()) {
+            b.buffer_type = MYSQL_TYPE_NULL;
+        } else if (v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong || v.typeId() == QMetaType::UInt) {
+            ints[i] = v.toLongLong();
+            b.buffer_type = MYSQL_TYPE_LONGLONG;
+            b.buffer = &ints[i];
+        } else if (v.typeId() == QMetaType::Double) {
+            doubles[i] = v.toDouble();
+            b.buffer_type = MYSQL_TYPE_DOUBLE;
+            b.buffer = &doubles[i];
+        } else {
+            texts[i] = v.toString().toUtf8();
+            b.buffer_type = MYSQL_TYPE_STRING;
+            b.buffer = texts[i].data();
+            b.buffer_length = static_cast<unsigned long>(texts[i].size());
+        }
+    }
+    if (!in.empty() && mysql_stmt_bind_param(stmt, in.data()) != 0)
+        failed();
+    if (mysql_stmt_execute(stmt) != 0 || mysql_stmt_store_result(stmt) != 0)
+        failed();
+    qint64 count = 0;
+    if (MYSQL_RES *meta = mysql_stmt_result_metadata(stmt)) {
+        // Every value as text, in buffers as wide as the widest value stored (numbers
+        // report their binary width there: at least 64 bytes).
+        const unsigned n = mysql_num_fields(meta);
+        const MYSQL_FIELD *fields = mysql_fetch_fields(meta);
+        std::vector<MYSQL_BIND> out(n);
+        std::vector<QByteArray> buffers(n);
+        std::vector<unsigned long> lengths(n);
+        std::vector<my_bool> nulls(n);
+        for (unsigned c = 0; c < n; ++c) {
+            buffers[c].resize(std::max<qsizetype>(qsizetype(fields[c].max_length), 64) + 1);
+            std::memset(&out[c], 0, sizeof out[c]);
+            out[c].buffer_type = MYSQL_TYPE_STRING;
+            out[c].buffer = buffers[c].data();
+            out[c].buffer_length = static_cast<unsigned long>(buffers[c].size());
+            out[c].length = &lengths[c];
+            out[c].is_null = &nulls[c];
+        }
+        mysql_free_result(meta);
+        if (n && mysql_stmt_bind_result(stmt, out.data()) != 0)
+            failed();
+        unsigned char seen = 0;
+        while (true) {
+            const int status = mysql_stmt_fetch(stmt);
+            if (status == MYSQL_NO_DATA)
+                break;
+            if (status == 1)
+                failed();
+            for (unsigned c = 0; c < n; ++c)
+                if (!nulls[c] && lengths[c])
+                    seen ^= static_cast<unsigned char>(buffers[c][0] ^ buffers[c][qsizetype(lengths[c]) - 1]);
+            ++count;
+        }
+        m_sink ^= seen;
+    }
+    mysql_stmt_free_result(stmt);
+    const qint64 ns = t.nsecsElapsed();
+    if (rows)
+        *rows = count;
+    return ns;
+}
 
 QString CApiClient::literal(const QString &sql, const QVariantList &params)
 {

@@ -11,6 +11,7 @@
 #include <vector>
 
 struct st_mysql;
+struct st_mysql_stmt;
 
 class CApiClient {
 public:
@@ -30,6 +31,13 @@ public:
     // frees the result. Returns the number of rows; `bytes` gets the values' lengths.
     qint64 readAll(const QByteArray &sql, qint64 &bytes);
 
+    // Runs `sql` as a statement prepared on the server (once per text, kept open), its
+    // values bound, the whole result stored and every value read once; the
+    // nanoseconds taken from binding the values to releasing the result. `rows` gets
+    // the number of rows. The floor for the data layer, which prepares its statements
+    // once per connection too.
+    qint64 timePrepared(const QString &sql, const QVariantList &params, qint64 *rows = nullptr);
+
     // The statement with its "?" markers replaced by the values as literals.
     QString literal(const QString &sql, const QVariantList &params);
     // Text as a quoted literal, its special characters escaped.
@@ -47,6 +55,9 @@ private:
     [[noreturn]] void fail(const QByteArray &sql);
     qint64 handlerReads();
 
+    st_mysql_stmt *prepared(const QString &sql);
+
     st_mysql *m_db = nullptr;
+    std::vector<std::pair<QString, st_mysql_stmt *>> m_prepared;
     unsigned char m_sink = 0;   // what readAll saw, so the reads are not left out
 };

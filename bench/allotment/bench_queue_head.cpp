@@ -1,72 +1,63 @@
 // Times the wait screen's poll of the merit-queue head (ReadQueueHead) through the data
-// layer and the same statement through the C API, prints its plan and the rows the
-// server examined, and checks the head against the plain reference statement.
-//   bench_queue_head [runs] [candidates [percent ...]]   (ZORVE_DB_SERVER as set by
-//   scripts/lib/setup.sh)
-// With `candidates`, each registered percentage given (5 50 90 100 when none) first
-// replaces student and seatallot with that mix (QueueMix: the better half served, at
-// 100% all but the last 300; one in fifty held, a few suspended, a few without a rank),
-// written through the C API, outside the counters' read timeout. Without, it times the
-// database as it stands, in the control row's course and counselling type.
-#include "CApiClient.h"
-#include "Median.h"
+// layer and every statement it sends replayed over the C API on one open connection,
+// beside a primary-key point read of student on the same connections; prints each
+// statement's plan and the rows the server examined, and checks the head against the
+// plain reference statement (exit status 1 when they differ or a read fails).
+//   bench_queue_head [runs] [candidates[,candidates ...] [mix ...]] [--no-index[=runs]]
+// (ZORVE_DB_SERVER as set by scripts/lib/setup.sh). With candidates, each mix named
+// (50 90 casual held rankless when none; see MixNamed in QueueMixRun.h) first replaces
+// student and seatallot with that counselling day (QueueMix), written through the C
+// API, outside the counters' read timeout. Without, it times the database as it
+// stands, in the control row's course and counselling type. --no-index measures each
+// once more with every index of student and seatallot but the primary keys dropped
+// (3 runs unless named), and puts them back afterwards.
 #include "QueueMixRun.h"
 #include "allotment/AllotQueries.h"
-#include "common/RunValues.h"
 #include <QCoreApplication>
-#include <QElapsedTimer>
-#include <algorithm>
-#include <cstdio>
 
 namespace {
 
-struct Figures {
-    QString mix;
-    double layerMs = 0, capiMs = 0, referenceMs = 0;
-    qint64 examined = 0;
-    QString head;
-    bool agrees = false;
-};
-
-Figures measure(CApiClient &capi, const QString &mix, const QString &course, const QString &type, int runs)
+int run(int argc, char **argv)
 {
-    Figures f;
-    f.mix = mix;
-    const QueueHeadQuery q = QueueHeadStatement(course, type);
-    std::vector<qint64> layer, capiTimes;
-    std::optional<QueueHead> head;
-    for (int i = 0; i <= runs; ++i) {
-        QElapsedTimer t;
-        t.start();
-        head = ReadQueueHead(Db(), course, type);
-        const qint64 ns = t.nsecsElapsed();
-        const qint64 viaCapi = capi.timeQuery(q.sql, q.params);
-        if (i == 0)
-            continue;   // warm-up
-        layer.push_back(ns);
-        capiTimes.push_back(viaCapi);
+    const MixArgs args = ParseMixArgs(argc, argv, 51);
+
+    CApiClient capi;
+    EstablishDbConnection();
+    QString course = QueueMix::Course, type = QueueMix::CounsellingType;
+    if (args.sizes.isEmpty()) {
+        const std::vector<QStringList> control = capi.query("select fsubcode, fcountype from control");
+        course = control.empty() ? QString() : control[0].value(0);
+        type = control.empty() ? QString() : control[0].value(1);
     }
-    f.layerMs = Median(layer) / 1e6;
-    f.capiMs = Median(capiTimes) / 1e6;
-    f.examined = capi.rowsExamined(q.sql, q.params);
 
-    // The reference names the same course for the candidate and his row.
-    QueueMix::Statement ref = QueueMix::ReferenceHead();
-    ref.params = {course, course, type};
-    f.referenceMs = capi.timeQuery(ref.sql, ref.params) / 1e6;
-    const std::vector<QStringList> expected = capi.query(ref.sql, ref.params);
-    const QStringList got = head ? QStringList{head->key.appNo, head->key.examRegNo, head->rank} : QStringList{};
-    f.agrees = expected.empty() ? !head : got == expected.front();
-    f.head = head ? head->key.examRegNo + " rank " + head->rank : QStringLiteral("none");
-
-    std::printf("%s: head %s (%s the reference statement)\n", qPrintable(mix), qPrintable(f.head),
-                f.agrees ? "same as" : "DIFFERS FROM");
-    for (const QString &line : capi.explain(q.sql, q.params))
-        std::printf("  plan: %s\n", qPrintable(line));
-    std::printf("  rows examined %lld; median of %d: data layer %.2f ms, C API %.2f ms; reference statement %.1f ms\n",
-                (long long)f.examined, runs, f.layerMs, f.capiMs, f.referenceMs);
-    std::fflush(stdout);
-    return f;
+    std::vector<Row> rows;
+    const bool ok = ForEachMix(capi, args, [&](const QString &size, const QString &mix, const QString &schema, int runs) {
+        std::printf("-- %s\n", qPrintable(schema));
+        Row row(size, mix, schema);
+        row.point = TimePointRead(capi, runs);
+        std::optional<QueueHead> head;
+        row.read = TimeRead(capi, "queue head (ReadQueueHead)", [&] { head = ReadQueueHead(Db(), course, type); }, runs);
+        if (row.read.error.isEmpty()) {
+            // The reference names the same course for the candidate and his row.
+            QueueMix::Statement ref = QueueMix::ReferenceHead();
+            ref.params = {course, course, type};
+            QElapsedTimer t;
+            t.start();
+            const std::vector<QStringList> expected = capi.query(ref.sql, ref.params);
+            const qint64 ms = t.elapsed();
+            const QStringList got =
+                head ? QStringList{head->key.appNo, head->key.examRegNo, head->rank} : QStringList{};
+            const bool same = expected.empty() ? !head : got == expected.front();
+            row.answer = head ? head->key.examRegNo + " rank " + head->rank : QStringLiteral("none");
+            row.same = same ? "yes" : "NO";
+            std::printf("  head %s, %s the plain statement (%lld ms)\n", qPrintable(row.answer),
+                        same ? "same as" : "DIFFERS FROM", (long long)ms);
+        }
+        rows.push_back(row);
+        return row.same == "yes";
+    });
+    PrintTable("Queue head (ReadQueueHead)", rows);
+    return ok ? 0 : 1;
 }
 
 } // namespace
@@ -74,36 +65,11 @@ Figures measure(CApiClient &capi, const QString &mix, const QString &course, con
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    const MixArgs args = ParseMixArgs(argc, argv, 51);
-    const int runs = args.runs, candidates = args.candidates;
-
-    CApiClient capi;
-    EstablishDbConnection();
-    std::vector<Figures> all;
-    bool allAgree = true;
-    if (candidates == 0) {
-        const std::vector<QStringList> control = capi.query("select fsubcode, fcountype from control");
-        const QString course = control.empty() ? QString() : control[0].value(0);
-        const QString type = control.empty() ? QString() : control[0].value(1);
-        all.push_back(measure(capi, QStringLiteral("database as it stands"), course, type, runs));
+    // Caught here, so that indexes dropped for the run are put back on the way out.
+    try {
+        return run(argc, argv);
+    } catch (const std::exception &e) {
+        std::printf("stopped: %s\n", e.what());
+        return 2;
     }
-    for (int percent : args.percents) {
-        QElapsedTimer t;
-        t.start();
-        const QueueMix::Mix mix = LoadMix(capi, candidates, percent);
-        const QString name = QStringLiteral("%1 candidates, %2% registered (%3), %4 served")
-                                 .arg(candidates)
-                                 .arg(percent)
-                                 .arg(mix.registered())
-                                 .arg(mix.served());
-        std::printf("set-up of %s: %.1f s\n", qPrintable(name), t.elapsed() / 1000.0);
-        all.push_back(measure(capi, name, QueueMix::Course, QueueMix::CounsellingType, runs));
-    }
-    std::printf("\n| mix | head | data layer | C API | rows examined | reference statement | same head |\n");
-    for (const Figures &f : all) {
-        std::printf("| %s | %s | %.2f ms | %.2f ms | %lld | %.1f ms | %s |\n", qPrintable(f.mix), qPrintable(f.head),
-                    f.layerMs, f.capiMs, (long long)f.examined, f.referenceMs, f.agrees ? "yes" : "NO");
-        allAgree = allAgree && f.agrees;
-    }
-    return allAgree ? 0 : 1;
 }

@@ -1,160 +1,77 @@
 // Times one full refresh of each display board, every query it runs, through the data
-// layer (with the seat tables and texts built from the results), and the same
-// statements, values written in, over one open connection of the C API. Prints the
-// medians, and the queue reads' own medians, rows examined and agreement with the
-// plain statements.
-//   bench_boards [runs] [candidates [percent ...]]   (ZORVE_DB_SERVER as set by
-//   scripts/lib/setup.sh; the database holds the demo installation:
-//   db/demo-data.sh DIR --candidates 100000 --no-photos)
-// With `candidates`, each registered percentage given (5 50 90 100 when none) first
-// replaces student and seatallot with that mix of the queue (QueueMix), written
-// through the C API; the seat tables stay the demo's.
-#include "CApiClient.h"
-#include "Median.h"
+// layer (with the seat tables and texts built from the results), and every statement
+// it sent replayed, values written in, over one open connection of the C API, beside a
+// primary-key point read of student on the same connections. Then the three queue
+// reads one by one: medians, each statement's plan and rows examined, and agreement
+// with the plain statements (exit status 1 when one differs or a read fails).
+//   bench_boards [runs] [candidates[,candidates ...] [mix ...]] [--no-index[=runs]]
+// (ZORVE_DB_SERVER as set by scripts/lib/setup.sh; the database holds the demo
+// installation: db/demo-data.sh DIR --candidates 100000 --no-photos). With candidates,
+// each mix named (50 90 casual held rankless when none; see MixNamed in QueueMixRun.h)
+// first replaces student and seatallot with that counselling day (QueueMix), written
+// through the C API; the seat tables stay the demo's. --no-index measures each once
+// more with every index of student and seatallot but the primary keys dropped (3 runs
+// unless named), and puts them back afterwards.
 #include "QueueMixRun.h"
 #include "boards/BoardQueries.h"
 #include "boards/CounterGrid.h"
 #include "boards/PanelText.h"
 #include "boards/SeatTable.h"
-#include "common/RunValues.h"
 #include <QCoreApplication>
-#include <QElapsedTimer>
-#include <cstdio>
-#include <functional>
-#include <stdexcept>
 
 namespace {
 
-CApiClient *g_capi = nullptr;
-
-// The statements a refresh sent, with their values.
-struct Sent {
-    QString sql;
-    QVariantList params;
-};
-std::vector<Sent> g_sent;
-bool g_check = false;
-
-// The values `list` repeated `times` times, as a statement that runs the same
-// condition for several walks binds them.
-QVariantList repeated(const QVariantList &list, int times)
-{
-    QVariantList out;
-    for (int i = 0; i < times; ++i)
-        out += list;
-    return out;
-}
-
-// Runs a board query and notes its statement and values for the C API, whose values
-// the caller names in the order the query binds them. On a checking run the C API
-// runs it too and must find as many rows.
-ResultSet noted(const std::function<ResultSet()> &query, const QVariantList &params)
-{
-    QString sql;
-    DbConnection::setStatementHook([&sql](const QString &s) { sql = s; });
-    ResultSet rs = query();
-    DbConnection::setStatementHook({});
-    if (sql.count(QLatin1Char('?')) != params.size())
-        throw std::runtime_error("the bench names the wrong number of values for: " + sql.toStdString());
-    if (g_check && int(g_capi->query(sql, params).size()) != rs.rowCount())
-        throw std::runtime_error("the C API found other rows for: " + sql.toStdString());
-    g_sent.push_back({sql, params});
-    return rs;
-}
-
 void programwisePass()
 {
-    const RunValues &r = Run();
-    noted([] { return BoardQueries::ReadPassSettings(Db()); }, {});
-    ResultSet programs = noted([] { return BoardQueries::ReadProgramShifts(Db()); }, {r.SubjectCode});
-    for (; !programs.eof(); programs.moveNext()) {
-        const QString p = programs.text("fsubcode"), s = programs.text("fshift");
-        ProgramSeatTable(noted([&] { return BoardQueries::ReadProgramSeats(Db(), p, s); }, {r.SubjectCode, p, s}));
-    }
+    BoardQueries::ReadPassSettings(Db());
+    ResultSet programs = BoardQueries::ReadProgramShifts(Db());
+    for (; !programs.eof(); programs.moveNext())
+        ProgramSeatTable(BoardQueries::ReadProgramSeats(Db(), programs.text("fsubcode"), programs.text("fshift")));
 }
 
 void collegewisePass()
 {
-    const RunValues &r = Run();
-    noted([] { return BoardQueries::ReadPassSettings(Db()); }, {});
-    ResultSet colleges = noted([] { return BoardQueries::ReadColleges(Db()); }, {r.SubjectCode});
-    for (; !colleges.eof(); colleges.moveNext()) {
-        const QString c = colleges.text("fcollcode");
-        CollegeSeatTable(noted([&] { return BoardQueries::ReadCollegeSeats(Db(), c); }, {r.SubjectCode, c}));
-    }
-}
-
-QVariantList waitingParams()
-{
-    return repeated({Run().CounsellingType, Run().SubjectCode}, 3);
-}
-
-QVariantList counterParams()
-{
-    return repeated({Run().CounsellingType, Run().SubjectCode, Run().CentreName}, 2 * CounterGrid::Counters);
+    BoardQueries::ReadPassSettings(Db());
+    ResultSet colleges = BoardQueries::ReadColleges(Db());
+    for (; !colleges.eof(); colleges.moveNext())
+        CollegeSeatTable(BoardQueries::ReadCollegeSeats(Db(), colleges.text("fcollcode")));
 }
 
 // A live-panel refresh that finds a new allotment and a new head: every query it has.
+// A round without an allotment yet has no last allotment to show, as on the board.
 void livePanel()
 {
-    const RunValues &r = Run();
-    const ResultSet last =
-        noted([] { return BoardQueries::ReadLastAllotment(Db()); }, {r.SubjectCode, r.CounsellingType});
-    const QString id = last.text("fexamregno");
-    PanelText::LastAllotmentLines(last, PanelText::Style::Display1);
-    noted([&] { return BoardQueries::ReadSurrenderedSeats(Db(), id); }, {id, r.SubjectCode, r.CounsellingType});
-    const ResultSet next = noted([] { return BoardQueries::ReadWaiting(Db(), 1); }, waitingParams());
+    const ResultSet last = BoardQueries::ReadLastAllotment(Db());
+    if (!last.isEmpty()) {
+        PanelText::LastAllotmentLines(last, PanelText::Style::Display1);
+        BoardQueries::ReadSurrenderedSeats(Db(), last.text("fexamregno"));
+    }
+    const ResultSet next = BoardQueries::ReadWaiting(Db(), 1);
+    if (next.isEmpty())
+        return;
     PanelText::NextCandidateLines(next, PanelText::Style::Display1);
-    ResultSet ranks = noted([] { return BoardQueries::ReadWaiting(Db(), 16); }, waitingParams());
+    ResultSet ranks = BoardQueries::ReadWaiting(Db(), 16);
     for (; !ranks.eof(); ranks.moveNext())
         PanelText::RankRow(ranks.text("frank"), ranks.text("fregplace"));
 }
 
+// The counter board's tick when the head has changed: the head, then the counters.
 void counterBoard()
 {
-    noted([] { return BoardQueries::ReadWaiting(Db(), 1); }, waitingParams());
-    CounterGrid::DrawingFrom(noted([] { return BoardQueries::ReadCounterRanks(Db()); }, counterParams()));
+    BoardQueries::ReadWaiting(Db(), 1);
+    CounterGrid::DrawingFrom(BoardQueries::ReadCounterRanks(Db()));
 }
 
-// Each board's refresh: the data layer's and the C API's medians.
-void timeRefreshes(int runs)
-{
-    const std::pair<const char *, void (*)()> refreshes[] = {
-        {"programwise pass (Display-1, Display-2)", programwisePass},
-        {"college-wise pass (Display-4)", collegewisePass},
-        {"live panel with ranks list", livePanel},
-        {"counter board (head check and redraw)", counterBoard},
-    };
-    for (const auto &[name, refresh] : refreshes) {
-        std::vector<double> layer, capi;
-        int statements = 0;
-        for (int i = 0; i <= runs; ++i) {
-            g_sent.clear();
-            g_check = i == 0;
-            QElapsedTimer t;
-            t.start();
-            refresh();
-            const double ms = t.nsecsElapsed() / 1e6;
-            statements = int(g_sent.size());
-            qint64 viaCapi = 0;
-            for (const Sent &s : g_sent)
-                viaCapi += g_capi->timeQuery(s.sql, s.params);
-            if (i == 0)
-                continue;   // warm-up, and the check that both find the same rows
-            layer.push_back(ms);
-            capi.push_back(viaCapi / 1e6);
-        }
-        std::printf("  %-42s %2d statements: data layer %.2f ms, C API %.2f ms (median of %d)\n", name, statements,
-                    Median(layer), Median(capi), runs);
-    }
-}
-
+// Each row's DAVRO Id., rank, centre and application number.
 QStringList waitingRows(const ResultSet &rs)
 {
     QStringList out;
     for (int r = 0; r < rs.rowCount(); ++r)
-        out << rs.textAt(r, int(rs.columns().indexOf("fexamregno"))) + "|" +
-                   rs.textAt(r, int(rs.columns().indexOf("frank")));
+        out << QStringList{rs.textAt(r, int(rs.columns().indexOf("fexamregno"))),
+                           rs.textAt(r, int(rs.columns().indexOf("frank"))),
+                           rs.textAt(r, int(rs.columns().indexOf("fregplace"))),
+                           rs.textAt(r, int(rs.columns().indexOf("app_no")))}
+                   .join('|');
     return out;
 }
 
@@ -166,73 +83,121 @@ QStringList shownRanks(const QStringList &lists)
     return out;
 }
 
+QStringList counterLists(const ResultSet &rs)
+{
+    QStringList lists;
+    for (int k = 1; k <= CounterGrid::Counters; ++k)
+        lists << (rs.isEmpty() ? QString() : rs.text(QStringLiteral("frank%1").arg(k)));
+    return shownRanks(lists);
+}
+
 // The plain statement's answer, through the C API, in the run's course and type.
-std::vector<QStringList> plainly(QueueMix::Statement ref)
+std::vector<QStringList> plainly(CApiClient &capi, QueueMix::Statement ref)
 {
     ref.params[0] = Run().SubjectCode;
     ref.params[1] = Run().CounsellingType;
-    return g_capi->query(ref.sql, ref.params);
+    return capi.query(ref.sql, ref.params);
 }
 
-QStringList plainWaiting(int limit)
+QStringList plainWaiting(CApiClient &capi, int limit)
 {
     QStringList out;
-    for (const QStringList &row : plainly(QueueMix::ReferenceWaiting(limit)))
-        out << row.value(0) + "|" + row.value(1);
+    for (const QStringList &row : plainly(capi, QueueMix::ReferenceWaiting(limit)))
+        out << QStringList{row.value(0), row.value(1), row.value(2), row.value(3)}.join('|');
     return out;
 }
 
-// The queue reads one by one: medians, rows examined, and the same answer as the
-// plain statements (run once each, through the C API).
-bool checkQueueReads(int runs)
+// What a reader answered, briefly: the first entry and how many.
+QString briefly(const QStringList &answer)
 {
-    struct Read {
-        const char *name;
-        std::function<ResultSet()> query;
-        QVariantList params;
-        std::function<QStringList(const ResultSet &)> answer;
-        std::function<QStringList()> expected;
-    };
-    const auto counterLists = [](const ResultSet &rs) {
-        QStringList lists;
-        for (int k = 1; k <= CounterGrid::Counters; ++k)
-            lists << (rs.isEmpty() ? QString() : rs.text(QStringLiteral("frank%1").arg(k)));
-        return shownRanks(lists);
-    };
-    const std::vector<Read> reads = {
-        {"next candidate (ReadWaiting 1)", [] { return BoardQueries::ReadWaiting(Db(), 1); }, waitingParams(),
-         waitingRows, [] { return plainWaiting(1); }},
-        {"ranks list (ReadWaiting 16)", [] { return BoardQueries::ReadWaiting(Db(), 16); }, waitingParams(),
-         waitingRows, [] { return plainWaiting(16); }},
-        {"counter ranks (ReadCounterRanks)", [] { return BoardQueries::ReadCounterRanks(Db()); }, counterParams(),
-         counterLists, [] {
-             const std::vector<QStringList> rows = plainly(QueueMix::ReferenceCounterRanks(Run().CentreName));
-             return shownRanks(rows.empty() ? QStringList() : rows.front());
-         }},
-    };
-    bool agree = true;
-    for (const Read &read : reads) {
-        std::vector<double> times;
-        ResultSet rs;
-        for (int i = 0; i <= runs; ++i) {
+    if (answer.isEmpty() || answer.join("").isEmpty())
+        return QStringLiteral("none");
+    return answer.front().section('|', 0, 1).replace('|', QStringLiteral(" rank ")) +
+           (answer.size() > 1 ? QStringLiteral(" +%1").arg(answer.size() - 1) : QString());
+}
+
+const char *const Readers[] = {
+    "Programwise pass (Display-1, Display-2)", "College-wise pass (Display-4)",
+    "Live panel refresh (last allotment, surrender, next candidate, ranks list)",
+    "Counter board refresh (head, counters' ranks)", "Next candidate (ReadWaiting 1)", "Ranks list (ReadWaiting 16)",
+    "Counter ranks (ReadCounterRanks, BENGALURU)"};
+
+int run(int argc, char **argv)
+{
+    const MixArgs args = ParseMixArgs(argc, argv, 21);
+
+    CApiClient capi;
+    EstablishDbConnection();
+    const std::vector<QStringList> control = capi.query("select fsubcode, fcountype from control");
+    Run().SubjectCode = control.empty() || !args.sizes.isEmpty() ? QueueMix::Course : control[0].value(0);
+    Run().CounsellingType = control.empty() || !args.sizes.isEmpty() ? QueueMix::CounsellingType : control[0].value(1);
+    Run().CentreName = QueueMix::Centres.front();
+
+    std::map<QString, std::vector<Row>> tables;
+    const bool ok = ForEachMix(capi, args, [&](const QString &size, const QString &mix, const QString &schema, int runs) {
+        std::printf("-- %s\n", qPrintable(schema));
+        const PointRead point = TimePointRead(capi, runs);
+        const auto add = [&](const char *reader, const ReadTimes &read, const QStringList &answer = {},
+                             std::optional<bool> same = {}) {
+            Row row(size, mix, schema);
+            row.read = read;
+            row.point = point;
+            if (same)
+                row.answer = briefly(answer);
+            if (same)
+                row.same = *same ? "yes" : "NO";
+            if (!read.error.isEmpty())
+                row.same = "NO";
+            tables[reader].push_back(row);
+            return row.same != "NO";
+        };
+        bool fine = true;
+        const std::pair<const char *, void (*)()> refreshes[] = {
+            {Readers[0], programwisePass}, {Readers[1], collegewisePass},
+            {Readers[2], livePanel},       {Readers[3], counterBoard}};
+        for (const auto &[name, refresh] : refreshes)
+            fine = add(name, TimeRead(capi, name, refresh, runs)) && fine;
+
+        // The queue reads alone, and what the plain statements answer.
+        struct Read {
+            const char *name;
+            std::function<ResultSet()> query;
+            std::function<QStringList(const ResultSet &)> answer;
+            std::function<QStringList()> expected;
+        };
+        const std::vector<Read> reads = {
+            {Readers[4], [] { return BoardQueries::ReadWaiting(Db(), 1); }, waitingRows,
+             [&] { return plainWaiting(capi, 1); }},
+            {Readers[5], [] { return BoardQueries::ReadWaiting(Db(), 16); }, waitingRows,
+             [&] { return plainWaiting(capi, 16); }},
+            {Readers[6], [] { return BoardQueries::ReadCounterRanks(Db()); }, counterLists, [&] {
+                 const std::vector<QStringList> rows = plainly(capi, QueueMix::ReferenceCounterRanks(Run().CentreName));
+                 return shownRanks(rows.empty() ? QStringList() : rows.front());
+             }},
+        };
+        for (const Read &read : reads) {
+            ResultSet rs;
+            const ReadTimes times = TimeRead(capi, read.name, [&] { rs = read.query(); }, runs);
+            if (!times.error.isEmpty()) {
+                fine = add(read.name, times) && fine;
+                continue;
+            }
             QElapsedTimer t;
             t.start();
-            rs = read.query();
-            if (i > 0)
-                times.push_back(t.nsecsElapsed() / 1e6);
+            const QStringList got = read.answer(rs), expected = read.expected();
+            const bool same = got == expected;
+            std::printf("  %s: %s, %s the plain statement (%lld ms)\n", read.name, qPrintable(briefly(got)),
+                        same ? "same as" : "DIFFERS FROM", (long long)t.elapsed());
+            if (!same)
+                std::printf("    got      %s\n    expected %s\n", qPrintable(got.join(' ')),
+                            qPrintable(expected.join(' ')));
+            fine = add(read.name, times, got, same) && fine;
         }
-        g_sent.clear();
-        noted(read.query, read.params);
-        const qint64 examined = g_capi->rowsExamined(g_sent.back().sql, g_sent.back().params);
-        QElapsedTimer t;
-        t.start();
-        const bool same = read.answer(rs) == read.expected();
-        std::printf("  %-34s data layer %.2f ms (median of %d), rows examined %lld, %s the plain statement (%lld ms)\n",
-                    read.name, Median(times), runs, (long long)examined, same ? "same as" : "DIFFERS FROM",
-                    (long long)t.elapsed());
-        agree = agree && same;
-    }
-    return agree;
+        return fine;
+    });
+    for (const char *reader : Readers)
+        PrintTable(reader, tables[reader]);
+    return ok ? 0 : 1;
 }
 
 } // namespace
@@ -240,32 +205,11 @@ bool checkQueueReads(int runs)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    const MixArgs args = ParseMixArgs(argc, argv, 21);
-    const int runs = args.runs, candidates = args.candidates;
-
-    CApiClient capi;
-    g_capi = &capi;
-    EstablishDbConnection();
-    const std::vector<QStringList> control = capi.query("select fsubcode, fcountype from control");
-    Run().SubjectCode = control.empty() ? QueueMix::Course : control[0].value(0);
-    Run().CounsellingType = control.empty() ? QueueMix::CounsellingType : control[0].value(1);
-    Run().CentreName = QueueMix::Centres.front();
-
-    bool agree = true;
-    if (candidates == 0) {
-        std::printf("database as it stands:\n");
-        timeRefreshes(runs);
-        agree = checkQueueReads(runs);
+    // Caught here, so that indexes dropped for the run are put back on the way out.
+    try {
+        return run(argc, argv);
+    } catch (const std::exception &e) {
+        std::printf("stopped: %s\n", e.what());
+        return 2;
     }
-    for (int percent : args.percents) {
-        const QueueMix::Mix mix = LoadMix(capi, candidates, percent);
-        Run().SubjectCode = QueueMix::Course;
-        Run().CounsellingType = QueueMix::CounsellingType;
-        std::printf("%d candidates, %d%% registered (%d), %d served:\n", candidates, percent, mix.registered(),
-                    mix.served());
-        timeRefreshes(runs);
-        agree = checkQueueReads(runs) && agree;
-        std::fflush(stdout);
-    }
-    return agree ? 0 : 1;
 }
