@@ -1,6 +1,7 @@
 #include "common/IndexCatalog.h"
 #include <QHash>
 #include <QSet>
+#include <deque>
 
 namespace IndexCatalog {
 
@@ -40,20 +41,25 @@ QHash<QString, QStringList> readIndexes(DbConnection &db)
 
 const Learnt &learnt(DbConnection &db)
 {
-    static Learnt known;
-    if (known.serial != db.serial()) {
-        const QHash<QString, QStringList> have = readIndexes(db);
-        Learnt fresh;
-        fresh.serial = db.serial();
-        for (const ProgramIndex &i : ProgramIndexes()) {
-            const QStringList want = QString::fromLatin1(i.columns).split(QLatin1Char(','));
-            const QStringList got = have.value(QStringLiteral("%1.%2").arg(QLatin1String(i.table), QLatin1String(i.name)));
-            if (got.mid(0, want.size()) == want)
-                fresh.present.insert(QString::fromLatin1(i.name));
-        }
-        known = fresh;
+    // A run has one connection at a time; a few are kept for the tests and benchmarks
+    // that read on a second counter's connection beside it.
+    static std::deque<Learnt> known;
+    for (const Learnt &l : known)
+        if (l.serial == db.serial())
+            return l;
+    const QHash<QString, QStringList> have = readIndexes(db);
+    Learnt fresh;
+    fresh.serial = db.serial();
+    for (const ProgramIndex &i : ProgramIndexes()) {
+        const QStringList want = QString::fromLatin1(i.columns).split(QLatin1Char(','));
+        const QStringList got = have.value(QStringLiteral("%1.%2").arg(QLatin1String(i.table), QLatin1String(i.name)));
+        if (got.mid(0, want.size()) == want)
+            fresh.present.insert(QString::fromLatin1(i.name));
     }
-    return known;
+    if (known.size() >= 4)
+        known.pop_back();
+    known.push_front(fresh);
+    return known.front();
 }
 
 } // namespace
