@@ -9,12 +9,14 @@
 #include "common/DbConnection.h"
 #include "common/RunValues.h"
 #include "support/QueueMix.h"
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QList>
 #include <QLocale>
 #include <QStringList>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <functional>
 #include <map>
 #include <vector>
@@ -381,4 +383,17 @@ inline bool ForEachMix(CApiClient &capi, const MixArgs &a, const Measure &measur
             both(Thousands(size), name);
         }
     return ok;
+}
+
+// A queue bench's main: its run, caught, so that indexes dropped for it are put back
+// on the way out and the reason is printed.
+inline int RunQueueBench(int argc, char **argv, int (*run)(int, char **))
+{
+    QCoreApplication app(argc, argv);
+    try {
+        return run(argc, argv);
+    } catch (const std::exception &e) {
+        std::printf("stopped: %s\n", e.what());
+        return 2;
+    }
 }

@@ -13,7 +13,6 @@
 // (3 runs unless named), and puts them back afterwards.
 #include "QueueMixRun.h"
 #include "allotment/AllotQueries.h"
-#include <QCoreApplication>
 
 namespace {
 
@@ -62,14 +61,4 @@ int run(int argc, char **argv)
 
 } // namespace
 
-int main(int argc, char **argv)
-{
-    QCoreApplication app(argc, argv);
-    // Caught here, so that indexes dropped for the run are put back on the way out.
-    try {
-        return run(argc, argv);
-    } catch (const std::exception &e) {
-        std::printf("stopped: %s\n", e.what());
-        return 2;
-    }
-}
+int main(int argc, char **argv) { return RunQueueBench(argc, argv, run); }
