@@ -71,9 +71,7 @@ QueueHeadQuery QueueHeadStatement(const QString &course, const QString &counsell
 {
     DbParams params;
     const QString where = WaitingWalk::Conditions(headLane(course, counsellingType), params);
-    return {QueueHeadColumns() + QStringLiteral(" from student s join seatallot a on s.app_no = a.fappno"
-                                         " and s.fexamregno = a.fexamregno where 1 = 1") +
-                where + QStringLiteral(" order by s.frank, a.fregcode limit 1"),
+    return {QueueHeadColumns() + WaitingWalk::PlainJoin() + where + QStringLiteral(" order by s.frank, a.fregcode limit 1"),
             params};
 }
 

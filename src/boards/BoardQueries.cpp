@@ -3,7 +3,6 @@
 #include "candidate/CategoryOrder.h"
 #include "candidate/WaitingWalk.h"
 #include "common/RunValues.h"
-#include <QRegularExpression>
 #include <algorithm>
 #include <optional>
 
@@ -27,6 +26,13 @@ const QStringList WaitingFields = {
     QStringLiteral("s.photo_path"), QStringLiteral("s.fcatcode"),    QStringLiteral("a.fverifydate"),
     QStringLiteral("a.fallotdate"), QStringLiteral("s.app_no")};
 const QString WaitingColumns = QStringLiteral("select ") + WaitingFields.join(QStringLiteral(", "));
+// The same, as a result names them.
+const QStringList WaitingNames = [] {
+    QStringList names;
+    for (const QString &field : WaitingFields)
+        names << field.section(QLatin1Char('.'), 1);
+    return names;
+}();
 
 // The rows of the ranks the walk found (one for each waiting row it saw), as the
 // plain statement orders them, at most `limit`; none when fewer came back than the
@@ -126,17 +132,15 @@ ResultSet ReadWaiting(DbConnection &db, int limit)
         for (int attempt = 0; attempt < 3; ++attempt) {
             const QList<qint64> ranks = WaitingWalk::RowRanks(db, {lane}).front();
             if (ranks.isEmpty())
-                return ResultSet(QStringList(WaitingFields).replaceInStrings(QRegularExpression(QStringLiteral("^.\\.")), QString()),
-                                 std::vector<std::vector<ResultSet::Cell>>{});
+                return ResultSet(WaitingNames, std::vector<std::vector<ResultSet::Cell>>{});
             if (const std::optional<ResultSet> rows = rowsOfRanks(db, lane, ranks, limit))
                 return *rows;
         }
     }
     DbParams params;
     const QString where = WaitingWalk::Conditions(lane, params);
-    return db.query(WaitingColumns + QStringLiteral(" from student s join seatallot a on s.app_no = a.fappno"
-                                                    " and s.fexamregno = a.fexamregno where 1 = 1") +
-                        where + QStringLiteral(" order by s.frank, s.fexamregno limit %1").arg(limit),
+    return db.query(WaitingColumns + WaitingWalk::PlainJoin() + where +
+                        QStringLiteral(" order by s.frank, s.fexamregno limit %1").arg(limit),
                     params);
 }
 

@@ -1,6 +1,7 @@
 #include "candidate/WaitingWalk.h"
 #include "common/IndexCatalog.h"
 #include <algorithm>
+#include <QHash>
 #include <limits>
 
 namespace WaitingWalk {
@@ -113,17 +114,8 @@ Walk walkOf(const Lane &lane, Side side, const char *noCollege, int window, qint
     return w;
 }
 
-// Where a lane's walk stands between rounds.
-struct LaneWalk {
-    qint64 from = Lowest;
-    int window = FirstWindow;
-    QList<qint64> found;   // every waiting rank below `from`, best first
-    bool done = false;
-};
-
 // What one walk read in a round: its window's length and last rank, and the waiting
-// ranks it found there (at most the number still needed, so complete up to the last
-// of them), best first.
+// ranks it found there, best first.
 struct WalkRead {
     qint64 entries = 0;
     qint64 last = Lowest;
@@ -136,10 +128,8 @@ QList<qint64> plainRanks(DbConnection &db, const Lane &lane, bool different)
 {
     DbParams params;
     const QString where = Conditions(lane, params);
-    const ResultSet rs = db.query(QStringLiteral("select %1s.frank from student s join seatallot a on")
-                                          .arg(different ? QStringLiteral("distinct ") : QString()) +
-                                      Key +
-                                      QStringLiteral(" where 1 = 1") + where +
+    const ResultSet rs = db.query(QStringLiteral("select %1s.frank").arg(different ? QStringLiteral("distinct ") : QString()) +
+                                      PlainJoin() + where +
                                       QStringLiteral(" order by s.frank limit %1").arg(lane.need),
                                   params);
     QList<qint64> out;
@@ -161,49 +151,39 @@ bool Walkable(DbConnection &db, const Lane &lane)
     return hasSide(db, lane, Candidates) || hasSide(db, lane, Rows);
 }
 
-QVector<QList<qint64>> BestRanks(DbConnection &db, const QVector<Lane> &lanes)
+QList<qint64> BestRanks(DbConnection &db, const Lane &lane)
 {
-    QVector<LaneWalk> walks(lanes.size());
-    QVector<QList<qint64>> out(lanes.size());
-    for (int i = 0; i < lanes.size(); ++i) {
-        walks[i].window = std::max(FirstWindow, 2 * lanes[i].need);
-        if (!Walkable(db, lanes[i])) {
-            out[i] = plainRanks(db, lanes[i], true);
-            walks[i].done = true;
-        }
-    }
+    if (!Walkable(db, lane))
+        return plainRanks(db, lane, true);
+    qint64 from = Lowest;
+    int window = std::max(FirstWindow, 2 * lane.need);
+    QList<qint64> found;   // every waiting rank below `from`, best first
     for (;;) {
-        // Every walk of every lane still walking, in one statement: for each, a row with
-        // its window's length and last rank, then the waiting ranks it found.
+        // Every walk in one statement: for each, a row with its window's length and last
+        // rank, then the waiting ranks it found there (at most the number still needed,
+        // so complete up to the last of them).
+        const int still = lane.need - int(found.size());
         QStringList parts;
         DbParams params;
-        for (int i = 0; i < lanes.size(); ++i) {
-            if (walks[i].done)
+        for (Side side : {Candidates, Rows}) {
+            if (!hasSide(db, lane, side))
                 continue;
-            const Lane &lane = lanes[i];
-            const int still = lane.need - int(walks[i].found.size());
-            for (Side side : {Candidates, Rows}) {
-                if (!hasSide(db, lane, side))
-                    continue;
-                for (int b = 0; b < 2; ++b) {
-                    const int id = i * 4 + side * 2 + b;
-                    DbParams windowParams, lookupParams;
-                    const Walk w = walkOf(lane, side, NoCollege[b], walks[i].window, walks[i].from, windowParams, lookupParams);
-                    parts << QStringLiteral("(select %1 as walk, count(*) as n, max(w.frank) as frank from (%2) w)")
-                                 .arg(id)
-                                 .arg(w.window);
-                    params += windowParams;
-                    parts << QStringLiteral("(select distinct %1, -1, %2 from (%3) w%4 order by 3 limit %5)")
-                                 .arg(id)
-                                 .arg(w.rank, w.window, w.lookup)
-                                 .arg(still);
-                    params += windowParams;
-                    params += lookupParams;
-                }
+            for (int b = 0; b < 2; ++b) {
+                const int id = side * 2 + b;
+                DbParams windowParams, lookupParams;
+                const Walk w = walkOf(lane, side, NoCollege[b], window, from, windowParams, lookupParams);
+                parts << QStringLiteral("(select %1 as walk, count(*) as n, max(w.frank) as frank from (%2) w)")
+                             .arg(id)
+                             .arg(w.window);
+                params += windowParams;
+                parts << QStringLiteral("(select distinct %1, -1, %2 from (%3) w%4 order by 3 limit %5)")
+                             .arg(id)
+                             .arg(w.rank, w.window, w.lookup)
+                             .arg(still);
+                params += windowParams;
+                params += lookupParams;
             }
         }
-        if (parts.isEmpty())
-            return out;
         const ResultSet rs = db.query(parts.join(QStringLiteral(" union all ")), params);
         QHash<int, WalkRead> read;
         for (int r = 0; r < rs.rowCount(); ++r) {
@@ -217,63 +197,42 @@ QVector<QList<qint64>> BestRanks(DbConnection &db, const QVector<Lane> &lanes)
             }
         }
 
-        for (int i = 0; i < lanes.size(); ++i) {
-            LaneWalk &lw = walks[i];
-            if (lw.done)
+        // For each walk: up to where it knows every waiting rank, and those ranks.
+        qint64 furthest = from;
+        QList<qint64> furthestRanks;
+        for (Side side : {Candidates, Rows}) {
+            if (!hasSide(db, lane, side))
                 continue;
-            const Lane &lane = lanes[i];
-            const int still = lane.need - int(lw.found.size());
-            // For each walk: up to where it knows every waiting rank, and those ranks.
-            qint64 furthest = lw.from;
-            QList<qint64> furthestRanks;
-            bool settled = false;
-            for (Side side : {Candidates, Rows}) {
-                if (!hasSide(db, lane, side))
-                    continue;
-                qint64 end = Beyond;
-                QList<qint64> ranks;
-                for (int b = 0; b < 2; ++b) {
-                    const WalkRead w = read.value(i * 4 + side * 2 + b);
-                    if (w.entries >= lw.window)   // more entries may follow its last
-                        end = std::min(end, w.last);
-                    ranks += w.ranks;
-                }
-                std::sort(ranks.begin(), ranks.end());
-                ranks.erase(std::unique(ranks.begin(), ranks.end()), ranks.end());
-                // Below `end` this walk has seen every waiting rank; `end` itself only
-                // when it found it.
-                while (!ranks.isEmpty() && ranks.last() > end)
-                    ranks.removeLast();
-                if (end == Beyond || ranks.size() >= still) {
-                    out[i] = lw.found + ranks.mid(0, still);
-                    settled = true;
-                    break;
-                }
-                if (end > furthest) {
-                    furthest = end;
-                    furthestRanks = ranks;
-                }
+            qint64 end = Beyond;
+            QList<qint64> ranks;
+            for (int b = 0; b < 2; ++b) {
+                const WalkRead w = read.value(side * 2 + b);
+                if (w.entries >= window)   // more entries may follow its last
+                    end = std::min(end, w.last);
+                ranks += w.ranks;
             }
-            if (settled) {
-                lw.done = true;
-                continue;
+            std::sort(ranks.begin(), ranks.end());
+            ranks.erase(std::unique(ranks.begin(), ranks.end()), ranks.end());
+            // Below `end` this walk has seen every waiting rank; `end` itself only when
+            // it found it.
+            while (!ranks.isEmpty() && ranks.last() > end)
+                ranks.removeLast();
+            if (end == Beyond || ranks.size() >= still)
+                return found + ranks.mid(0, still);
+            if (end > furthest) {
+                furthest = end;
+                furthestRanks = ranks;
             }
-            if (furthest == lw.from && lw.window >= LargestWindow) {
-                // A whole window of one rank: too many equal ranks to walk.
-                out[i] = plainRanks(db, lane, true);
-                lw.done = true;
-                continue;
-            }
-            for (qint64 rank : furthestRanks)
-                if (rank < furthest)
-                    lw.found << rank;
-            lw.from = furthest;
-            lw.window = std::min(lw.window * 4, LargestWindow);
         }
+        if (furthest == from && window >= LargestWindow)
+            return plainRanks(db, lane, true);   // a whole window of one rank: too many equal ranks to walk
+        for (qint64 rank : furthestRanks)
+            if (rank < furthest)
+                found << rank;
+        from = furthest;
+        window = std::min(window * 4, LargestWindow);
     }
 }
-
-QList<qint64> BestRanks(DbConnection &db, const Lane &lane) { return BestRanks(db, QVector<Lane>{lane}).front(); }
 
 QVector<QList<qint64>> RowRanks(DbConnection &db, const QVector<Lane> &lanes)
 {
@@ -316,6 +275,11 @@ QVector<QList<qint64>> RowRanks(DbConnection &db, const QVector<Lane> &lanes)
         out[i] = out[i].mid(0, lanes[i].need);
     }
     return out;
+}
+
+QString PlainJoin()
+{
+    return QStringLiteral(" from student s join seatallot a on") + Key + QStringLiteral(" where 1 = 1");
 }
 
 QString RowsOfRanks(DbConnection &db)

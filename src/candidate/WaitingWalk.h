@@ -48,9 +48,8 @@ struct Lane {
 // so that an index can serve them; the values are appended to `params`.
 QString Conditions(const Lane &lane, DbParams &params);
 
-// Each lane's first `need` different ranks, best first (fewer when fewer wait), by
-// both walks where they can run; the lanes walk together, one statement a round.
-QVector<QList<qint64>> BestRanks(DbConnection &db, const QVector<Lane> &lanes);
+// The lane's first `need` different ranks, best first (fewer when fewer wait), by both
+// walks where they can run, one statement a round.
 QList<qint64> BestRanks(DbConnection &db, const Lane &lane);
 // Each lane's first `need` waiting rows' ranks, best first (a rank once for every row
 // that holds it), by the walk over the registration rows; one statement for all.
@@ -60,6 +59,9 @@ QVector<QList<qint64>> RowRanks(DbConnection &db, const QVector<Lane> &lanes);
 // reading the queue does not mean reading every waiting row.
 bool Walkable(DbConnection &db, const Lane &lane);
 
+// " from student s join seatallot a on <the key> where 1 = 1": the plain statements'
+// join, naming no index, for the conditions to follow.
+QString PlainJoin();
 // " from student s ... seatallot a on <the key>" for reading the rows of a few ranks:
 // by the rank index, then the key index, where the database has them.
 QString RowsOfRanks(DbConnection &db);
