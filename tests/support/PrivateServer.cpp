@@ -35,40 +35,25 @@ bool control(const QString &command, QString *why)
     return false;
 }
 
+// Runs `private-db <verb>`, then checks that the server answers or not, as the verb
+// should leave it.
+bool control(const QString &verb, bool answering, QString *why)
+{
+    if (!control(verb, why))
+        return false;
+    if (answers() == answering)
+        return true;
+    if (why)
+        *why = QStringLiteral("the server %1 after private-db %2")
+                   .arg(answering ? QStringLiteral("does not answer") : QStringLiteral("still answers"), verb);
+    return false;
+}
+
 } // namespace
 
-bool stop(QString *why)
-{
-    if (!control(QStringLiteral("stop"), why))
-        return false;
-    if (!answers())
-        return true;
-    if (why)
-        *why = QStringLiteral("the server still answers after private-db stop");
-    return false;
-}
-
-bool start(QString *why)
-{
-    if (!control(QStringLiteral("start"), why))
-        return false;
-    if (answers())
-        return true;
-    if (why)
-        *why = QStringLiteral("the server does not answer after private-db start");
-    return false;
-}
-
-bool restart(QString *why)
-{
-    if (!control(QStringLiteral("restart"), why))
-        return false;
-    if (answers())
-        return true;
-    if (why)
-        *why = QStringLiteral("the server does not answer after private-db restart");
-    return false;
-}
+bool stop(QString *why) { return control(QStringLiteral("stop"), false, why); }
+bool start(QString *why) { return control(QStringLiteral("start"), true, why); }
+bool restart(QString *why) { return control(QStringLiteral("restart"), true, why); }
 
 void ensureUp()
 {
