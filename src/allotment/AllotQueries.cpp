@@ -1,6 +1,7 @@
 #include "allotment/AllotQueries.h"
 #include "candidate/LiveRow.h"
 #include "candidate/WaitingWalk.h"
+#include "common/IndexCatalog.h"
 #include "common/RunValues.h"
 
 ResultSet ReadAllotCandidate(DbConnection &db, const CandidateKey &typed)
@@ -75,7 +76,9 @@ QueueHeadQuery QueueHeadStatement(const QString &course, const QString &counsell
             params};
 }
 
-std::optional<QueueHead> ReadQueueHead(DbConnection &db, const QString &course, const QString &counsellingType)
+namespace {
+
+std::optional<QueueHead> readQueueHead(DbConnection &db, const QString &course, const QString &counsellingType)
 {
     const WaitingWalk::Lane lane = headLane(course, counsellingType);
     if (WaitingWalk::Walkable(db, lane)) {
@@ -99,6 +102,13 @@ std::optional<QueueHead> ReadQueueHead(DbConnection &db, const QString &course, 
     if (rs.isEmpty())
         return std::nullopt;
     return headFrom(rs);
+}
+
+} // namespace
+
+std::optional<QueueHead> ReadQueueHead(DbConnection &db, const QString &course, const QString &counsellingType)
+{
+    return IndexCatalog::Retrying(db, [&] { return readQueueHead(db, course, counsellingType); });
 }
 
 ResultSet ReadSeatGrid(DbConnection &db, const SeatGridFilter &filter)

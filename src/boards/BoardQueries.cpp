@@ -2,6 +2,7 @@
 #include "boards/CounterGrid.h"
 #include "candidate/CategoryOrder.h"
 #include "candidate/WaitingWalk.h"
+#include "common/IndexCatalog.h"
 #include "common/RunValues.h"
 #include <algorithm>
 #include <optional>
@@ -122,7 +123,9 @@ ResultSet ReadSurrenderedSeats(DbConnection &db, const QString &examRegNo)
                     {examRegNo, Run().SubjectCode, Run().CounsellingType});
 }
 
-ResultSet ReadWaiting(DbConnection &db, int limit)
+namespace {
+
+ResultSet readWaiting(DbConnection &db, int limit)
 {
     const WaitingWalk::Lane lane = boardLane(limit);
     if (WaitingWalk::Walkable(db, lane)) {
@@ -144,13 +147,22 @@ ResultSet ReadWaiting(DbConnection &db, int limit)
                     params);
 }
 
+} // namespace
+
+ResultSet ReadWaiting(DbConnection &db, int limit)
+{
+    return IndexCatalog::Retrying(db, [&] { return readWaiting(db, limit); });
+}
+
 ResultSet ReadCounterSettings(DbConnection &db)
 {
     return db.query(QStringLiteral("select ifnull(fmessage2,'') as fmessage2, ifnull(frow,0) as frow,"
                                    " ifnull(fcol,0) as fcol from control"));
 }
 
-ResultSet ReadCounterRanks(DbConnection &db)
+namespace {
+
+ResultSet readCounterRanks(DbConnection &db)
 {
     // Each counter's first ranks at this centre (a rank once for every candidate who
     // holds it, as the joined list of every waiting row gives it), walked together, so
@@ -174,6 +186,13 @@ ResultSet ReadCounterRanks(DbConnection &db)
         row.push_back(list.isEmpty() ? ResultSet::Cell() : ResultSet::Cell(list.join(QLatin1Char(','))));
     }
     return ResultSet(columns, std::vector<std::vector<ResultSet::Cell>>{row});
+}
+
+} // namespace
+
+ResultSet ReadCounterRanks(DbConnection &db)
+{
+    return IndexCatalog::Retrying(db, [&] { return readCounterRanks(db); });
 }
 
 } // namespace BoardQueries

@@ -7,13 +7,28 @@ namespace IndexCatalog {
 
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
 struct Learnt {
     quint64 serial = 0;
+    Clock::time_point at;
     QSet<QString> present;
 };
 
-// The indexes of the program's tables as this database has them: "table.index" to its
-// columns in order, lower case.
+std::chrono::milliseconds relearnPeriod = RelearnPeriod;
+
+// A run has one connection at a time; a few are kept for the tests and benchmarks that
+// read on a second counter's connection beside it.
+std::deque<Learnt> &known()
+{
+    static std::deque<Learnt> all;
+    return all;
+}
+
+// The usable indexes of the program's tables as this database has them: "table.index"
+// to its columns in order, lower case. Every column of the server's list is read, so
+// that the one saying an index is ignored (MariaDB) or invisible (MySQL) is seen where
+// the server has it.
 QHash<QString, QStringList> readIndexes(DbConnection &db)
 {
     QStringList tables, marks;
@@ -27,39 +42,55 @@ QHash<QString, QStringList> readIndexes(DbConnection &db)
     DbParams params;
     for (const QString &t : tables)
         params << t;
-    const ResultSet rs = db.query(QStringLiteral("select table_name, index_name, column_name"
-                                                 " from information_schema.statistics"
-                                                 " where table_schema = database() and table_name in (%1)"
-                                                 " order by table_name, index_name, seq_in_index")
-                                      .arg(marks.join(QLatin1Char(','))),
-                                  params);
+    ResultSet rs = db.query(QStringLiteral("select * from information_schema.statistics"
+                                           " where table_schema = database() and table_name in (%1)"
+                                           " order by table_name, index_name, seq_in_index")
+                                .arg(marks.join(QLatin1Char(','))),
+                            params);
+    const bool ignoredColumn = rs.hasColumn(QStringLiteral("ignored"));
+    const bool visibleColumn = rs.hasColumn(QStringLiteral("is_visible"));
     QHash<QString, QStringList> out;
-    for (int r = 0; r < rs.rowCount(); ++r)
-        out[(rs.textAt(r, 0) + QLatin1Char('.') + rs.textAt(r, 1)).toLower()] << rs.textAt(r, 2).toLower();
+    QSet<QString> unusable;
+    for (; !rs.eof(); rs.moveNext()) {
+        const QString index = (rs.text(QStringLiteral("table_name")) + QLatin1Char('.') +
+                               rs.text(QStringLiteral("index_name")))
+                                  .toLower();
+        if ((ignoredColumn && rs.text(QStringLiteral("ignored")).compare(QLatin1String("YES"), Qt::CaseInsensitive) == 0) ||
+            (visibleColumn && rs.text(QStringLiteral("is_visible")).compare(QLatin1String("NO"), Qt::CaseInsensitive) == 0))
+            unusable.insert(index);
+        out[index] << rs.text(QStringLiteral("column_name")).toLower();
+    }
+    for (const QString &index : unusable)
+        out.remove(index);
     return out;
 }
 
 const Learnt &learnt(DbConnection &db)
 {
-    // A run has one connection at a time; a few are kept for the tests and benchmarks
-    // that read on a second counter's connection beside it.
-    static std::deque<Learnt> known;
-    for (const Learnt &l : known)
-        if (l.serial == db.serial())
-            return l;
+    std::deque<Learnt> &all = known();
+    const Clock::time_point now = Clock::now();
+    for (auto it = all.begin(); it != all.end(); ++it) {
+        if (it->serial != db.serial())
+            continue;
+        if (now - it->at < relearnPeriod)
+            return *it;
+        all.erase(it);
+        break;
+    }
     const QHash<QString, QStringList> have = readIndexes(db);
     Learnt fresh;
     fresh.serial = db.serial();
+    fresh.at = now;
     for (const ProgramIndex &i : ProgramIndexes()) {
         const QStringList want = QString::fromLatin1(i.columns).split(QLatin1Char(','));
         const QStringList got = have.value(QStringLiteral("%1.%2").arg(QLatin1String(i.table), QLatin1String(i.name)));
         if (got.mid(0, want.size()) == want)
             fresh.present.insert(QString::fromLatin1(i.name));
     }
-    if (known.size() >= 4)
-        known.pop_back();
-    known.push_front(fresh);
-    return known.front();
+    if (all.size() >= 4)
+        all.pop_back();
+    all.push_front(fresh);
+    return all.front();
 }
 
 } // namespace
@@ -94,6 +125,25 @@ QString Force(DbConnection &db, const QString &name)
 {
     return Has(db, name) ? QStringLiteral(" force index (%1)").arg(name) : QString();
 }
+
+void Forget(DbConnection &db)
+{
+    std::deque<Learnt> &all = known();
+    for (auto it = all.begin(); it != all.end(); ++it)
+        if (it->serial == db.serial()) {
+            all.erase(it);
+            return;
+        }
+}
+
+bool IsMissingIndex(const DbError &e)
+{
+    // ER_KEY_DOES_NOT_EXITS: "Key '...' doesn't exist in table '...'", for a dropped and
+    // for an ignored or invisible index alike.
+    return e.number() == 1176;
+}
+
+void setRelearnPeriodForTests(std::chrono::milliseconds period) { relearnPeriod = period; }
 
 QStringList Missing(DbConnection &db)
 {

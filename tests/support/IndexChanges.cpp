@@ -1,0 +1,101 @@
+#include "support/IndexChanges.h"
+#include "support/TestDb.h"
+#include "common/IndexCatalog.h"
+
+namespace IndexChanges {
+
+namespace {
+
+QString referenceColumns(const QString &index)
+{
+    for (const IndexCatalog::ProgramIndex &i : IndexCatalog::ProgramIndexes())
+        if (index == QLatin1String(i.name))
+            return QString::fromLatin1(i.columns);
+    return QString();
+}
+
+bool exists(DbConnection &db, const Case &c)
+{
+    return !db.query(QStringLiteral("select 1 from information_schema.statistics where table_schema = database()"
+                                    " and table_name = ? and index_name = ?"),
+                     {c.table, c.index})
+                .isEmpty();
+}
+
+void drop(DbConnection &db, const Case &c)
+{
+    if (exists(db, c))
+        db.execute(QStringLiteral("alter table %1 drop index %2").arg(c.table, c.index));
+}
+
+void addReference(DbConnection &db, const Case &c)
+{
+    db.execute(QStringLiteral("alter table %1 add index %2 (%3)").arg(c.table, c.index, referenceColumns(c.index)));
+}
+
+const char *changeName(Change change)
+{
+    switch (change) {
+    case Change::Dropped: return "dropped";
+    case Change::Ignored: return "set ignored";
+    case Change::OtherColumns: return "made again on other columns";
+    case Change::Added: return "added";
+    }
+    return "";
+}
+
+} // namespace
+
+QList<Case> QueueTableCases()
+{
+    QList<Case> out;
+    for (const IndexCatalog::ProgramIndex &i : IndexCatalog::ProgramIndexes()) {
+        const QString table = QString::fromLatin1(i.table);
+        if (table != QLatin1String("student") && table != QLatin1String("seatallot"))
+            continue;
+        for (Change change : {Change::Dropped, Change::Ignored, Change::OtherColumns, Change::Added})
+            out << Case{QStringLiteral("%1 %2").arg(QLatin1String(i.name), QLatin1String(changeName(change))), table,
+                        QString::fromLatin1(i.name), change};
+    }
+    return out;
+}
+
+void Prepare(const Case &c)
+{
+    auto db = TestDb::openExtra();
+    drop(*db, c);
+    if (c.change != Change::Added)
+        addReference(*db, c);
+}
+
+void Make(const Case &c)
+{
+    auto db = TestDb::openExtra();
+    switch (c.change) {
+    case Change::Dropped:
+        db->execute(QStringLiteral("alter table %1 drop index %2").arg(c.table, c.index));
+        break;
+    case Change::Ignored:
+        db->execute(QStringLiteral("alter table %1 alter index %2 ignored").arg(c.table, c.index));
+        break;
+    case Change::OtherColumns:
+        // Its name on a column that no read walking it relies on.
+        db->execute(QStringLiteral("alter table %1 drop index %2, add index %2 (%3)")
+                        .arg(c.table, c.index,
+                             referenceColumns(c.index).startsWith(QLatin1String("fexamregno")) ? QStringLiteral("frank")
+                                                                                               : QStringLiteral("fexamregno")));
+        break;
+    case Change::Added:
+        addReference(*db, c);
+        break;
+    }
+}
+
+void Restore(const Case &c)
+{
+    auto db = TestDb::openExtra();
+    drop(*db, c);
+    addReference(*db, c);
+}
+
+} // namespace IndexChanges
