@@ -48,7 +48,7 @@ void Drop(const QStringList &names)
     EstablishDbConnection();
 }
 
-void AddProgramIndexes()
+void AddProgramIndexes(const QStringList &clientOptions)
 {
     // With the command-line client, as IT staff run it: the script prepares its
     // statements on the server, which a prepared statement cannot do.
@@ -57,7 +57,8 @@ void AddProgramIndexes()
                      QStringLiteral("--host=") + server.section(QLatin1Char(':'), 0, 0)};
     if (server.contains(QLatin1Char(':')))
         args << QStringLiteral("--port=") + server.section(QLatin1Char(':'), 1);
-    args << QStringLiteral("--user=admin") << QStringLiteral("--password=Quorval$2041") << QStringLiteral("zorve_coun");
+    args << QStringLiteral("--user=admin") << QStringLiteral("--password=Quorval$2041") << clientOptions
+         << QStringLiteral("zorve_coun");
     QProcess client;
     client.setStandardInputFile(QStringLiteral(ZORVE_SOURCE_DIR "/db/add-indexes.sql"));
     client.start(QStringLiteral("mariadb"), args);

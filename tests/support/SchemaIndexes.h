@@ -13,8 +13,9 @@ namespace SchemaIndexes {
 // Drops the secondary indexes named (every one of the program's tables when none are
 // named); primary keys stay.
 void Drop(const QStringList &names = {});
-// Runs db/add-indexes.sql, as IT staff would on an existing installation.
-void AddProgramIndexes();
+// Runs db/add-indexes.sql, as IT staff would on an existing installation; further
+// options of the client (an --init-command) as given. Throws when the script fails.
+void AddProgramIndexes(const QStringList &clientOptions = {});
 // "table.index" -> its columns (comma-joined, in order) for every secondary index of
 // the program's tables.
 QMap<QString, QString> Present();
