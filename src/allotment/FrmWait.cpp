@@ -72,6 +72,11 @@ FrmWait::FrmWait(QWidget *desk, QWidget *parent) : QDialog(parent), m_desk(desk)
     txtrank->setReadOnly(true);
     txtrank->setFont(Look::deskFont());
     paintBox(txtrank, Look::FrameGreen, Qt::black);
+    // The box blinks every second; hidden, it keeps its room, so the Exit button and
+    // the status text stay where the operator's pointer and eyes are.
+    QSizePolicy rankRoom = txtrank->sizePolicy();
+    rankRoom.setRetainSizeWhenHidden(true);
+    txtrank->setSizePolicy(rankRoom);
     cmd0 = new QPushButton(QStringLiteral("E&xit"), panel);
     cmd0->setObjectName(QStringLiteral("cmd(0)"));
     auto *pl = new QVBoxLayout(panel);

@@ -10,6 +10,7 @@
 #include "platform/flexgrid/FlexGrid.h"
 #include "support/PrivateServer.h"
 #include <QComboBox>
+#include <algorithm>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
@@ -196,6 +197,45 @@ private slots:
         QCOMPARE(int(allotElsewhere(*other, first, "BENGALURU").kind), int(AllotOutcome::Kind::Allotted));
         waitSecond.poll();
         QVERIFY(waitSecond.released());
+    }
+
+    // The rank box blinks once a second, blue while another heads the queue and green
+    // at the release: the Exit button under the operator's pointer and the texts keep
+    // their places through every blink.
+    void theRankBoxBlinksInPlace()
+    {
+        FrmWait wait(nullptr);
+        wait.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&wait));
+        struct Places {
+            bool rankShown;
+            QRect exit, status, rank;
+        };
+        QList<Places> seen;
+        const auto place = [&wait](const QWidget *w) { return QRect(w->mapTo(&wait, QPoint()), w->size()); };
+        const auto look = [&] {
+            QCoreApplication::sendPostedEvents();   // the layout's answer to a shown or hidden box
+            seen.append({wait.txtrank->isVisible(), place(wait.cmd0), place(wait.lbstatus), place(wait.txtrank)});
+        };
+        Pause::install([&](int) { look(); });
+        const Candidate ahead = waitBehindAnotherCentre(wait);
+        look();
+        TestDb::openExtra()->execute("update student set fhold = 'T' where app_no = ?", {ahead.appNo});
+        wait.poll();
+        look();
+        MessageRecorder::install();
+        QVERIFY(wait.released());
+
+        // The box was seen hidden and shown.
+        const auto shown = std::find_if(seen.begin(), seen.end(), [](const Places &p) { return p.rankShown; });
+        QVERIFY(shown != seen.end());
+        QVERIFY(std::any_of(seen.begin(), seen.end(), [](const Places &p) { return !p.rankShown; }));
+        for (const Places &p : seen) {
+            QCOMPARE(p.exit, shown->exit);
+            QCOMPARE(p.status, shown->status);
+            if (p.rankShown)
+                QCOMPARE(p.rank, shown->rank);
+        }
     }
 
     void emptyQueueIsReportedOncePerSpell()

@@ -72,6 +72,67 @@ private slots:
         QCOMPARE(head->key.appNo, Db().query(ref.sql, ref.params).text("app_no"));
     }
 
+    // The head holds his rank alone (the mix's blank-college candidate B+8 on rank B+5,
+    // whose own holder's row is closed). Should he leave the queue just after the walk
+    // found that rank, the read of his row finds nobody: the queue is walked again for
+    // the next one, the tie B+7 before B+6, not read whole by the plain statement.
+    void aHeadAloneOnHisRankLeavingBetweenTheWalkAndHisRowGivesTheNextOne_data()
+    {
+        QTest::addColumn<QStringList>("leaves");
+        QTest::newRow("allotted") << QStringList{"update student set fcollcode = 'E001' where app_no = ?",
+                                                 "update seatallot set fcollcode = 'E001' where fappno = ?"};
+        QTest::newRow("held") << QStringList{"update student set fhold = 'T' where app_no = ?"};
+        QTest::newRow("registration closed") << QStringList{"update seatallot set fcanceldate = now() where fappno = ?"};
+    }
+    void aHeadAloneOnHisRankLeavingBetweenTheWalkAndHisRowGivesTheNextOne()
+    {
+        QFETCH(QStringList, leaves);
+        const QueueMix::Mix mix = QueueMix::Small(50, true);
+        for (const QString &sql : QueueMix::SetUp(mix))
+            Db().execute(sql);
+        const int b = mix.specialsAfter();
+        const auto davroId = [](int n) { return QStringLiteral("DV25%1").arg(n, 7, 10, QLatin1Char('0')); };
+        const QueueMix::Statement ref = QueueMix::ReferenceHead();
+        const ResultSet before = Db().query(ref.sql, ref.params);
+        QCOMPARE(before.text("fexamregno"), davroId(b + 8));
+        QCOMPARE(before.text("frank"), QString::number(b + 5));
+        const QString head = before.text("app_no");
+
+        // Another counter takes him out of the queue right before his row is read by
+        // rank, the first time only.
+        int rowReads = 0, plainReads = 0;
+        qint64 changed = -1;
+        DbConnection::setStatementHook([&](const QString &sql) {
+            if (!sql.startsWith(QueueHeadColumns()))
+                return;
+            if (sql.contains("order by s.frank")) {
+                ++plainReads;
+                return;
+            }
+            if (rowReads++ > 0)
+                return;
+            auto other = TestDb::openExtra();
+            changed = 0;
+            for (const QString &change : leaves)
+                changed += other->execute(change, {head});
+        });
+        const std::optional<QueueHead> got = ReadQueueHead(Db(), QueueMix::Course, QueueMix::CounsellingType);
+        DbConnection::setStatementHook({});
+
+        // He did leave between the walk and the read, and nobody else held his rank.
+        QCOMPARE(changed, qint64(leaves.size()));
+        const ResultSet after = Db().query(ref.sql, ref.params);
+        QCOMPARE(after.text("fexamregno"), davroId(b + 7));
+        QCOMPARE(after.text("frank"), QString::number(b + 6));
+
+        QVERIFY(got.has_value());
+        QCOMPARE(got->key.appNo, after.text("app_no"));
+        QCOMPARE(got->key.examRegNo, davroId(b + 7));
+        QCOMPARE(got->rank, QString::number(b + 6));
+        QCOMPARE(rowReads, 2);
+        QCOMPARE(plainReads, 0);
+    }
+
     void nobodyWaitingGivesNoHead()
     {
         QueueMix::Mix mix;

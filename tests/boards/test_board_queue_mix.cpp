@@ -1,11 +1,13 @@
 // The boards' queue reads on a counselling day's mixes: the next candidate, the ranks
 // list and every centre's counters name what the plain statements name, and equal
-// ranks at the cut go in DAVRO Id. order whatever order they registered in.
+// ranks go in DAVRO Id. order whatever order they registered in and whatever their
+// application numbers.
 #include "BoardFixture.h"
 #include "boards/BoardQueries.h"
 #include "boards/CounterGrid.h"
 #include "common/RunValues.h"
 #include "support/QueueMixRows.h"
+#include "support/SchemaIndexes.h"
 #include <QtTest>
 
 using namespace BoardFixture;
@@ -119,6 +121,49 @@ private slots:
         const ResultSet rs = BoardQueries::ReadWaiting(Db(), limit);
         QCOMPARE(rs.rowCount(), limit);
         QCOMPARE(rs.textAt(limit - 1, rs.columns().indexOf("fexamregno")), QString("D90"));
+    }
+
+    // Equal ranks go in DAVRO Id. order, neither in application-number order nor in
+    // registration order (all three differ here), at the head, at the cut and in the
+    // whole list; on the walk's read of the rows and on the plain statement of a
+    // database without the queue's indexes. Last here: the indexes come back by script.
+    void equalRanksGoInDavroIdOrderOnBothReads()
+    {
+        const auto setUp = [] {
+            Db().execute("delete from student");
+            Db().execute("delete from seatallot");
+            // Rank 1 three times: A1 < A2 < A3 hold D3, D2, D1 and registered as D2, D3, D1.
+            for (const auto &[appNo, examRegNo] : {std::pair{"A2", "D2"}, {"A1", "D3"}, {"A3", "D1"}}) {
+                Candidate tied = candidate(1);
+                tied.appNo = appNo;
+                tied.examRegNo = examRegNo;
+                addCandidate(tied);
+            }
+            for (int n = 4; n <= 6; ++n)
+                addCandidate(candidate(n));
+        };
+        const auto reads = [] {
+            QStringList out;
+            bool walked = false, plain = false;
+            DbConnection::setStatementHook([&](const QString &sql) {
+                if (sql.startsWith("select s.fexamregno, s.fname"))
+                    (sql.contains("s.frank in (") ? walked : plain) = true;
+            });
+            for (int limit : {1, 2, 16}) {
+                const ResultSet rs = BoardQueries::ReadWaiting(Db(), limit);
+                QStringList ids;
+                for (int r = 0; r < rs.rowCount(); ++r)
+                    ids << rs.textAt(r, rs.columns().indexOf("fexamregno"));
+                out << QStringLiteral("%1: %2").arg(limit).arg(ids.join(','));
+            }
+            DbConnection::setStatementHook({});
+            out << QStringLiteral("rows read by the walk: %1, plainly: %2").arg(int(walked)).arg(int(plain));
+            return out;
+        };
+        const SchemaIndexes::BothRuns runs = SchemaIndexes::OnBothSchemas(setUp, reads);
+        const QStringList ordered{"1: D1", "2: D1,D2", "16: D1,D2,D3,D4,D5,D6"};
+        QCOMPARE(runs.withIndexes, ordered + QStringList{"rows read by the walk: 1, plainly: 0"});
+        QCOMPARE(runs.without, ordered + QStringList{"rows read by the walk: 0, plainly: 1"});
     }
 };
 
