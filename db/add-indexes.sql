@@ -119,3 +119,10 @@ set @ddl = case when @have is null then 'alter table subject add index subject_c
 prepare add_index from @ddl;
 execute add_index;
 deallocate prepare add_index;
+
+-- student_held: held candidates without a college, in rank order (the queue walks pass them).
+set @have = (select lower(group_concat(column_name order by seq_in_index separator ',')) from information_schema.statistics where table_schema = database() and table_name = 'student' and index_name = 'student_held');
+set @ddl = case when @have is null then 'alter table student add index student_held (fsubcode, fhold, fcollcode, frank)' when @have = 'fsubcode,fhold,fcollcode,frank' or @have like 'fsubcode,fhold,fcollcode,frank,%' then 'do 0' else 'alter table student drop index student_held, add index student_held (fsubcode, fhold, fcollcode, frank)' end;
+prepare add_index from @ddl;
+execute add_index;
+deallocate prepare add_index;
