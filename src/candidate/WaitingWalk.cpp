@@ -15,6 +15,9 @@ constexpr qint64 Beyond = std::numeric_limits<qint64>::max();
 // round reads four times as many as the one before.
 constexpr int FirstWindow = 16;
 constexpr int LargestWindow = 16384;
+// Ranks between the first row of a walk and its first waiting one below which the
+// walk passes the held without a set.
+constexpr qint64 FewPassed = 64;
 
 const QString Key = QStringLiteral(" s.app_no = a.fappno and s.fexamregno = a.fexamregno");
 const QString NotHeld = QStringLiteral(" and (s.fhold is null or s.fhold <> 'T') and (s.fsuspend is null or s.fsuspend <> 'T')");
@@ -103,6 +106,14 @@ bool passesHeld(DbConnection &db, const Lane &lane)
     return lane.centre.isEmpty() && IndexCatalog::Has(db, QStringLiteral("student_held"));
 }
 
+// Whether the walk over rows without a college as `noCollege` passes them so: the
+// rows without one as NULL, once a read has reached somewhere. Blank ('') colleges
+// are few; a set read for them would cost every read more than it saves.
+bool passesHeld(DbConnection &db, const Lane &lane, const char *noCollege, qint64 reach)
+{
+    return noCollege == NoCollege[0] && reach != Lowest && passesHeld(db, lane);
+}
+
 // " left join (...) h on h.frank = a.frank" for a walk of seatallot a over rows without
 // a college as `noCollege`: the held candidates from `from` and the first rank of the
 // walk's rows up to `reach`.
@@ -148,7 +159,7 @@ Walk walkOf(DbConnection &db, const Lane &lane, Side side, const char *noCollege
                    rowConditions(lane, lookupParams);
         w.rank = QStringLiteral("case when a.fregcode is not null then w.frank end");
     } else {
-        const bool held = reach && passesHeld(db, lane);
+        const bool held = reach && passesHeld(db, lane, noCollege, *reach);
         w.window = QStringLiteral("select a.frank, a.fappno as app_no, a.fexamregno from seatallot a force index (%1)")
                        .arg(rowIndex(lane));
         if (held)
@@ -330,12 +341,21 @@ QVector<QList<RowRank>> walkRows(DbConnection &db, const QVector<Lane> &lanes)
                 out[i] << RowRank{rank, rank};
             continue;
         }
-        const bool held = passesHeld(db, lane);
         const qint64 reach = reaches().value(reachKey(db, lane), Lowest);
         for (const char *noCollege : NoCollege) {
-            QString part = QStringLiteral("(select %1 as lane, a.frank as row_rank, s.frank as frank"
-                                          " from seatallot a force index (%2)")
-                               .arg(QString::number(i), rowIndex(lane));
+            const bool held = passesHeld(db, lane, noCollege, reach);
+            // Where the rows without a college (as NULL) start, to tell how many the
+            // walk passed.
+            QString start = QStringLiteral("null");
+            if (noCollege == NoCollege[0] && passesHeld(db, lane)) {
+                start = QStringLiteral("(select min(q.frank) from seatallot q force index (%1) where q.fcountype = ?"
+                                       " and q.fmainsub = ? and q.fcollcode is null and q.fcanceldate is null)")
+                            .arg(rowIndex(lane));
+                params << lane.counsellingType << lane.course;
+            }
+            QString part = QStringLiteral("(select %1 as lane, a.frank as row_rank, s.frank as frank, %2 as queue_start"
+                                          " from seatallot a force index (%3)")
+                               .arg(QString::number(i), start, rowIndex(lane));
             if (held)
                 part += heldJoin(lane, noCollege, Lowest, reach, params);
             part += QStringLiteral(" straight_join student s on%1 where a.fcountype = ? and a.fmainsub = ?").arg(Key);
@@ -357,18 +377,27 @@ QVector<QList<RowRank>> walkRows(DbConnection &db, const QVector<Lane> &lanes)
     if (parts.isEmpty())
         return out;
     const ResultSet rs = db.query(parts.join(QStringLiteral(" union all ")), params);
-    for (int r = 0; r < rs.rowCount(); ++r)
-        out[rs.textAt(r, 0).toInt()] << RowRank{rs.textAt(r, 1).toLongLong(), rs.textAt(r, 2).toLongLong()};
+    QVector<qint64> start(lanes.size(), Lowest);
+    for (int r = 0; r < rs.rowCount(); ++r) {
+        const int i = rs.textAt(r, 0).toInt();
+        out[i] << RowRank{rs.textAt(r, 1).toLongLong(), rs.textAt(r, 2).toLongLong()};
+        if (!rs.textAt(r, 3).isEmpty())
+            start[i] = rs.textAt(r, 3).toLongLong();
+    }
     // Each lane's two walks (no college as NULL, as ''), merged in rank order; how far
     // they reached, for the next read's held candidates (all of them when the queue
-    // ran out first).
+    // ran out first), unless the walk passed so few rows that the set would cost more
+    // than their look-ups.
     for (int i = 0; i < lanes.size(); ++i) {
         std::stable_sort(out[i].begin(), out[i].end(),
                          [](const RowRank &x, const RowRank &y) { return x.row < y.row; });
         out[i] = out[i].mid(0, lanes[i].need);
-        if (passesHeld(db, lanes[i]))
-            reaches().insert(reachKey(db, lanes[i]),
-                             out[i].size() < lanes[i].need ? Beyond : out[i].last().candidate);
+        if (!passesHeld(db, lanes[i]))
+            continue;
+        const bool few = !out[i].isEmpty() && start[i] != Lowest && out[i].first().row - start[i] < FewPassed;
+        reaches().insert(reachKey(db, lanes[i]), few                              ? Lowest
+                                                 : out[i].size() < lanes[i].need ? Beyond
+                                                                                 : out[i].last().candidate);
     }
     return out;
 }

@@ -130,7 +130,7 @@ private slots:
         // A held candidate's rank shared by one who waits: the held one's rank must not
         // hide him.
         QTest::newRow("held ranks shared by waiting ones")
-            << front + repeat("H", 30) + "t" + repeat("H", 30) + "tt" + repeat("HW", 10) + repeat("W", 20) << 2;
+            << front + repeat("H", 100) + "t" + repeat("H", 30) + "tt" + repeat("HW", 10) + repeat("W", 20) << 2;
         QTest::newRow("held among the earlier round's, held and suspended alternating")
             << front + repeat("EHSH", 80) + repeat("W", 30) << 6;
     }
