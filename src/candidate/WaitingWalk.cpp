@@ -412,14 +412,17 @@ QVector<QList<qint64>> RowRanks(DbConnection &db, const QVector<Lane> &lanes)
     // may follow, walks on its own afterwards.
     QVector<Lane> run;
     QVector<int> runOf(lanes.size());
-    QHash<QString, int> queues;
+    QHash<QString, int> queues;   // a counter's queue -> its walk in `run`
     for (int i = 0; i < lanes.size(); ++i) {
         const Lane &lane = lanes[i];
-        const QString queue = QStringLiteral("%1|%2|%3|%4").arg(lane.course, lane.counsellingType, lane.centre).arg(lane.candidateCollege);
+        const QString queue = QStringLiteral("%1|%2|%3|%4")
+                                  .arg(lane.course, lane.counsellingType, lane.centre)
+                                  .arg(lane.candidateCollege);
         if (lane.counter > 0 && queues.contains(queue)) {
-            runOf[i] = queues.value(queue);
-            run[runOf[i]].need += lane.need;
-            run[runOf[i]].counter = 0;
+            Lane &shared = run[runOf[i] = queues.value(queue)];
+            // Twice what they need together: ranks seldom fall evenly on the counters.
+            shared.need = (shared.counter > 0 ? 2 * shared.need : shared.need) + 2 * lane.need;
+            shared.counter = 0;
             continue;
         }
         runOf[i] = int(run.size());
@@ -427,10 +430,6 @@ QVector<QList<qint64>> RowRanks(DbConnection &db, const QVector<Lane> &lanes)
             queues.insert(queue, runOf[i]);
         run << lane;
     }
-    // Twice what they need together: ranks seldom fall evenly on the counters.
-    for (Lane &walk : run)
-        if (walk.counter == 0 && queues.values().contains(int(&walk - run.data())))
-            walk.need *= 2;
     const QVector<QList<RowRank>> walked = walkRows(db, run);
 
     QVector<QList<qint64>> out(lanes.size());
