@@ -236,8 +236,8 @@ QList<qint64> bestRanks(DbConnection &db, const Lane &lane)
     for (;;) {
         // Every walk in one statement, each reading its window once: the waiting ranks
         // it found there (at most the number still needed, so complete up to the last
-        // of them), each with the window's length and last rank; one row of those
-        // alone, its rank NULL, when it found fewer.
+        // of them), each with the window's length and last rank; a row of those alone,
+        // its rank NULL, when it found fewer.
         const int still = lane.need - int(found.size());
         QStringList parts;
         DbParams params;
@@ -250,12 +250,20 @@ QList<qint64> bestRanks(DbConnection &db, const Lane &lane)
                 const Walk w =
                     walkOf(db, lane, side, NoCollege[b], window, from, round >= 3 ? std::optional(reach) : std::nullopt,
                            windowParams, lookupParams);
-                parts << QStringLiteral("(select distinct %1 as walk, w.n, w.last, %2 as frank, %2 is null as none"
-                                        " from (select x.frank, x.app_no, x.fexamregno, count(*) over () as n,"
-                                        " max(x.frank) over () as last from (%3) x) w%4 order by 5, 4 limit %5)")
-                             .arg(id)
-                             .arg(w.rank, w.window, w.lookup)
-                             .arg(still);
+                // One rank (the wait screen's head) is the best the walk found; more take
+                // the window's rows in order.
+                if (still == 1)
+                    parts << QStringLiteral("(select %1 as walk, count(distinct w.frank, w.app_no, w.fexamregno) as n,"
+                                            " max(w.frank) as last, min(%2) as frank from (%3) w%4)")
+                                 .arg(id)
+                                 .arg(w.rank, w.window, w.lookup);
+                else
+                    parts << QStringLiteral("(select distinct %1 as walk, w.n, w.last, %2 as frank, %2 is null as none"
+                                            " from (select x.frank, x.app_no, x.fexamregno, count(*) over () as n,"
+                                            " max(x.frank) over () as last from (%3) x) w%4 order by 5, 4 limit %5)")
+                                 .arg(id)
+                                 .arg(w.rank, w.window, w.lookup)
+                                 .arg(still);
                 params += windowParams;
                 params += lookupParams;
             }
@@ -265,7 +273,7 @@ QList<qint64> bestRanks(DbConnection &db, const Lane &lane)
         for (int r = 0; r < rs.rowCount(); ++r) {
             WalkRead &w = read[rs.textAt(r, 0).toInt()];
             w.entries = rs.textAt(r, 1).toLongLong();
-            w.last = rs.textAt(r, 2).toLongLong();
+            w.last = rs.textAt(r, 2).isEmpty() ? Lowest : rs.textAt(r, 2).toLongLong();   // NULL: an empty window
             if (!rs.textAt(r, 3).isEmpty() && w.ranks.size() < still)   // NULL: none found
                 w.ranks << rs.textAt(r, 3).toLongLong();
         }
