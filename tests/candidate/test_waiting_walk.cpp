@@ -133,6 +133,12 @@ private slots:
             << front + repeat("H", 100) + "t" + repeat("H", 30) + "tt" + repeat("HW", 10) + repeat("W", 20) << 2;
         QTest::newRow("held among the earlier round's, held and suspended alternating")
             << front + repeat("EHSH", 80) + repeat("W", 30) << 6;
+        // The counters of a centre share one walk: the fifth counter's ranks, held far
+        // ahead, are not among its first rows, and that counter walks alone.
+        QString fifthHeld;
+        for (int n = 1; n <= 400; ++n)
+            fifthHeld += (n % 5 == 0 && n <= 300) ? QLatin1Char('H') : QLatin1Char('W');
+        QTest::newRow("one counter's ranks held far ahead") << fifthHeld << 1;
     }
     void ranksAreThePlainStatementsRanks()
     {
