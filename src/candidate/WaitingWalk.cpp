@@ -107,8 +107,9 @@ bool passesHeld(DbConnection &db, const Lane &lane)
 }
 
 // Whether the walk over rows without a college as `noCollege` passes them so: the
-// rows without one as NULL, once a read has reached somewhere. Blank ('') colleges
-// are few; a set read for them would cost every read more than it saves.
+// rows without one as NULL, once an earlier read passed many rows (its reach kept,
+// else Lowest). Blank ('') colleges are few; a set read for them would cost every
+// read more than it saves.
 bool passesHeld(DbConnection &db, const Lane &lane, const char *noCollege, qint64 reach)
 {
     return noCollege == NoCollege[0] && reach != Lowest && passesHeld(db, lane);
