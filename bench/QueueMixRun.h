@@ -14,6 +14,7 @@
 #include <QList>
 #include <QLocale>
 #include <QStringList>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -55,25 +56,45 @@ inline MixArgs ParseMixArgs(int argc, char **argv, int defaultRuns)
     return a;
 }
 
+// The held mixes, each by its name.
+inline const QStringList HeldMixes = {"held", "casual-held", "held10k", "casual-held10k", "held30", "alternating"};
+
 // A mix by its name: a registered percentage ("5", "50", "90", "100": the better half
 // served, at 100% all but the last 300), "casual" (50% registered, the best 30% of
 // them from an earlier counselling type only), "held" (50%, 2,000 held right behind
-// the served ones), "rankless" (50%, 2,000 without a rank there).
+// the served ones), "rankless" (50%, 2,000 without a rank there); "held10k" (10,000
+// held), "casual-held" and "casual-held10k" (the casual round, then 2,000 or 10,000
+// held), "held30" (as many held as 30% of the registered, 45,000 at 300,000, in one
+// block), "alternating" (as many blocked, half held, half of the earlier counselling
+// type only, alternating). Held candidates beyond four fifths of the unserved are
+// left out (10,000 at 10,000 candidates would not fit).
 inline QueueMix::Mix MixNamed(const QString &name, int candidates)
 {
     QueueMix::Mix mix;
     mix.candidates = candidates;
     mix.registeredPercent = 50;
+    const auto held = [&mix](int n) { mix.heldAhead = std::min(n, (mix.registered() - mix.served()) * 4 / 5); };
     if (name == "casual")
         mix.earlierOnlyPercent = 30;
     else if (name == "held")
-        mix.heldAhead = 2000;
+        held(2000);
     else if (name == "rankless")
         mix.ranklessAhead = 2000;
-    else if (name.toInt() > 0)
+    else if (name == "held10k")
+        held(10000);
+    else if (name == "casual-held" || name == "casual-held10k") {
+        mix.earlierOnlyPercent = 30;
+        held(name == "casual-held" ? 2000 : 10000);
+    } else if (name == "held30")
+        held(mix.registered() * 3 / 10);
+    else if (name == "alternating") {
+        mix.earlierAmongHeld = true;
+        held(mix.registered() * 3 / 20);
+    } else if (name.toInt() > 0)
         mix.registeredPercent = name.toInt();
     else {
-        std::fprintf(stderr, "unknown mix %s (a percentage, casual, held or rankless)\n", qPrintable(name));
+        std::fprintf(stderr, "unknown mix %s (a percentage, casual, rankless or one of: %s)\n", qPrintable(name),
+                     qPrintable(HeldMixes.join(", ")));
         std::exit(2);
     }
     return mix;
@@ -89,7 +110,10 @@ inline QString Describe(const QueueMix::Mix &m)
     if (m.earlierOnlyPercent)
         text += QStringLiteral(" after %1 of an earlier round only").arg(m.earlierOnly());
     if (m.heldAhead)
-        text += QStringLiteral(", %1 held ahead").arg(m.heldAhead);
+        text += QStringLiteral(", %1 held ahead%2")
+                    .arg(m.heldAhead)
+                    .arg(m.earlierAmongHeld ? QStringLiteral(" alternating with as many of the earlier round only")
+                                            : QString());
     if (m.ranklessAhead)
         text += QStringLiteral(", %1 rank-less ahead").arg(m.ranklessAhead);
     return text;

@@ -160,5 +160,13 @@ prepare add_index from @ddl;
 execute add_index;
 deallocate prepare add_index;
 
+-- student_held: held candidates without a college, in rank order (the queue walks pass them).
+set @table = 'student', @index = 'student_held', @columns = 'fsubcode,fhold,fcollcode,frank';
+execute read_index using @table, @index;
+execute choose_ddl;
+prepare add_index from @ddl;
+execute add_index;
+deallocate prepare add_index;
+
 deallocate prepare read_index;
 deallocate prepare choose_ddl;

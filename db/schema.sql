@@ -90,7 +90,10 @@ create table student (
   key student_rank (frank),
   key student_course_rank (fsubcode, frank),
   -- The merit queue: candidates without a college (NULL and '' apart) in rank order.
-  key student_queue (fsubcode, fregister, fcollcode, frank, fhold, fsuspend)
+  key student_queue (fsubcode, fregister, fcollcode, frank, fhold, fsuspend),
+  -- The held candidates without a college (NULL and '' apart) in rank order, so that the
+  -- walks over the registration rows pass them without reading each one's row.
+  key student_held (fsubcode, fhold, fcollcode, frank)
 ) engine=InnoDB default charset=utf8mb4 collate=utf8mb4_general_ci;
 
 -- One row per registration of a candidate in a counselling type, with every later stamp.

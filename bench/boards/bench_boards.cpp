@@ -15,6 +15,7 @@
 #include "QueueMixRun.h"
 #include "boards/BoardQueries.h"
 #include "boards/CounterGrid.h"
+#include "boards/LivePanel.h"
 #include "boards/PanelText.h"
 #include "boards/SeatTable.h"
 
@@ -45,12 +46,12 @@ void livePanel()
         PanelText::LastAllotmentLines(last, PanelText::Style::Display1);
         BoardQueries::ReadSurrenderedSeats(Db(), last.text("fexamregno"));
     }
-    const ResultSet next = BoardQueries::ReadWaiting(Db(), 1);
+    // One read gives the next candidate and the ranks list, as LivePanel reads them.
+    const ResultSet next = BoardQueries::ReadWaiting(Db(), LivePanel::RanksListed);
     if (next.isEmpty())
         return;
     PanelText::NextCandidateLines(next, PanelText::Style::Display1);
-    ResultSet ranks = BoardQueries::ReadWaiting(Db(), 16);
-    for (; !ranks.eof(); ranks.moveNext())
+    for (ResultSet ranks = next; !ranks.eof(); ranks.moveNext())
         PanelText::RankRow(ranks.text("frank"), ranks.text("fregplace"));
 }
 

@@ -56,7 +56,9 @@ void LivePanel::refresh()
         }
     }
 
-    const ResultSet next = BoardQueries::ReadWaiting(Db(), 1);
+    // One read of the queue gives the next candidate and, should he be new, the ranks
+    // list: the read costs as much for one as for sixteen when many are held ahead.
+    const ResultSet next = BoardQueries::ReadWaiting(Db(), m_design.ranks ? RanksListed : 1);
     if (next.isEmpty())
         return;
     const QStringList lines = PanelText::NextCandidateLines(next, m_design.style);
@@ -65,7 +67,7 @@ void LivePanel::refresh()
     m_c.txtallot[6]->setText(lines[2]);
     showPhoto(m_c.imgstphnext, next.text("fexamregno"), next.text("photo_path"));
     if (m_design.ranks && next.text("fexamregno") != lastNextId) {
-        drawRanks();
+        drawRanks(next);
         if (m_clock.closed())
             return;
         lastNextId = next.text("fexamregno");
@@ -85,9 +87,8 @@ void LivePanel::checkSurrender(const QString &examRegNo)
     m_c.notice->hide();
 }
 
-void LivePanel::drawRanks()
+void LivePanel::drawRanks(const ResultSet &waiting)
 {
-    const ResultSet waiting = BoardQueries::ReadWaiting(Db(), 16);
     if (waiting.isEmpty())
         return;
     FlexGrid *grid = m_c.MSF1;

@@ -1,5 +1,6 @@
 #pragma once
 #include "boards/PanelText.h"
+#include "common/ResultSet.h"
 #include <QColor>
 #include <QString>
 
@@ -31,10 +32,14 @@ public:
 
     LivePanel(BoardControls &controls, BoardClock &clock, const Design &design);
 
+    // The waiting candidates the ranks list shows, at most.
+    static constexpr int RanksListed = 16;
+
     // One refresh (Timer2).
     void refresh();
-    // Redraws the ranks list and pauses two seconds; nothing when nobody waits.
-    void drawRanks();
+    // Redraws the ranks list from the waiting candidates (BoardQueries::ReadWaiting, at
+    // most RanksListed) and pauses two seconds; nothing when nobody waits.
+    void drawRanks(const ResultSet &waiting);
 
     // The DAVRO Id. of the last allotment whose notice check ran, and of the next
     // candidate for whom the ranks list was drawn.

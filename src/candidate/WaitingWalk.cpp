@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <QHash>
 #include <limits>
+#include <optional>
 
 namespace WaitingWalk {
 
@@ -14,6 +15,9 @@ constexpr qint64 Beyond = std::numeric_limits<qint64>::max();
 // round reads four times as many as the one before.
 constexpr int FirstWindow = 16;
 constexpr int LargestWindow = 16384;
+// Ranks between the first row of a walk and its first waiting one below which the
+// walk passes the held without a set.
+constexpr qint64 FewPassed = 64;
 
 const QString Key = QStringLiteral(" s.app_no = a.fappno and s.fexamregno = a.fexamregno");
 const QString NotHeld = QStringLiteral(" and (s.fhold is null or s.fhold <> 'T') and (s.fsuspend is null or s.fsuspend <> 'T')");
@@ -70,17 +74,78 @@ bool hasSide(DbConnection &db, const Lane &lane, Side side)
     return IndexCatalog::Has(db, rowIndex(lane));
 }
 
+// The held candidates a walk of the registration rows passes cheaply: the course's
+// held candidates without a college (as the walk's rows have none), from the first
+// rank of the walk's rows up to the rank the lane's last read on this connection
+// reached, read once per statement from their own index. Each rank that one of them
+// alone holds comes with his key, so that the row of that rank and key is passed
+// without a look-up of his student row, while another candidate of the same rank is
+// still looked up. The join's own conditions stay: the set only saves look-ups, and
+// a reach gone stale only costs some. A lane of one centre goes without: the set
+// cannot be narrowed to the centre, and would cost more to read than it saves.
+QString reachKey(DbConnection &db, const Lane &lane)
+{
+    return QStringLiteral("%1|%2|%3|%4|%5|%6|%7")
+              .arg(db.serial())
+              .arg(lane.course, lane.counsellingType, lane.centre)
+              .arg(lane.counter)
+              .arg(lane.need)
+              .arg(lane.candidateCollege);
+}
+
+QHash<QString, qint64> &reaches()
+{
+    static QHash<QString, qint64> known;
+    if (known.size() > 256)   // connections long gone
+        known.clear();
+    return known;
+}
+
+bool passesHeld(DbConnection &db, const Lane &lane)
+{
+    return lane.centre.isEmpty() && IndexCatalog::Has(db, QStringLiteral("student_held"));
+}
+
+// Whether the walk over rows without a college as `noCollege` passes them so: the
+// rows without one as NULL, once an earlier read passed many rows (its reach kept,
+// else Lowest). Blank ('') colleges are few; a set read for them would cost every
+// read more than it saves.
+bool passesHeld(DbConnection &db, const Lane &lane, const char *noCollege, qint64 reach)
+{
+    return noCollege == NoCollege[0] && reach != Lowest && passesHeld(db, lane);
+}
+
+// " left join (...) h on h.frank = a.frank" for a walk of seatallot a over rows without
+// a college as `noCollege`: the held candidates from `from` and the first rank of the
+// walk's rows up to `reach`.
+QString heldJoin(const Lane &lane, const char *noCollege, qint64 from, qint64 reach, DbParams &params)
+{
+    params << lane.course << from << lane.counsellingType << lane.course << reach;
+    return QStringLiteral(" left join (select h.frank, min(h.app_no) as app_no, min(h.fexamregno) as fexamregno"
+                          " from student h force index (student_held) where h.fsubcode = ? and h.fhold = 'T'"
+                          " and h.fcollcode %1 and h.frank >= ? and h.frank >= (select min(q.frank) from seatallot q force index (%2)"
+                          " where q.fcountype = ? and q.fmainsub = ? and q.fcollcode %1 and q.fcanceldate is null)"
+                          " and h.frank <= ? group by h.frank having count(*) = 1) h on h.frank = a.frank")
+        .arg(QLatin1String(noCollege), rowIndex(lane));
+}
+
+// The row is not the one held candidate's of its rank.
+const QString NotHeldRow =
+    QStringLiteral(" and (h.frank is null or not (h.app_no <=> a.fappno and h.fexamregno <=> a.fexamregno))");
+
 // One walk's window: the first `window` index entries from rank `from` on, each with
-// its rank and candidate key (frank, app_no, fexamregno), and the lookup of the other
-// table that keeps the waiting ones.
+// its rank and candidate key (frank, app_no, fexamregno), and the left join of the
+// other table that tells the waiting ones. The walk of the registration rows passes
+// the held candidates up to `reach` inside its window (passesHeld): they are not
+// waiting, so the window still holds every waiting rank below its last.
 struct Walk {
     QString window;
     QString lookup;
-    QString rank;   // the waiting candidate's rank in the lookup
+    QString rank;   // the waiting candidate's rank in the lookup, NULL for the others
 };
 
-Walk walkOf(const Lane &lane, Side side, const char *noCollege, int window, qint64 from, DbParams &windowParams,
-            DbParams &lookupParams)
+Walk walkOf(DbConnection &db, const Lane &lane, Side side, const char *noCollege, int window, qint64 from,
+            std::optional<qint64> reach, DbParams &windowParams, DbParams &lookupParams)
 {
     Walk w;
     if (side == Candidates) {
@@ -90,24 +155,27 @@ Walk walkOf(const Lane &lane, Side side, const char *noCollege, int window, qint
                    NotHeld + (lane.counter > 0 ? counterOf(QStringLiteral("s.frank"), lane.counter) : QString()) +
                    QStringLiteral(" order by s.frank limit %1").arg(window);
         windowParams << lane.course << from;
-        w.lookup = QStringLiteral(" straight_join seatallot a force index (seatallot_key)"
-                                  " on a.fappno = w.app_no and a.fexamregno = w.fexamregno where 1 = 1") +
+        w.lookup = QStringLiteral(" left join seatallot a force index (seatallot_key)"
+                                  " on a.fappno = w.app_no and a.fexamregno = w.fexamregno") +
                    rowConditions(lane, lookupParams);
-        w.rank = QStringLiteral("w.frank");
+        w.rank = QStringLiteral("case when a.fregcode is not null then w.frank end");
     } else {
-        w.window = QStringLiteral("select a.frank, a.fappno as app_no, a.fexamregno from seatallot a force index (%1)"
-                                  " where a.fcountype = ? and a.fmainsub = ?%2 and a.fcollcode %3"
-                                  " and a.fcanceldate is null and a.frank >= ?")
-                       .arg(rowIndex(lane), lane.centre.isEmpty() ? QString() : QStringLiteral(" and a.fregplace = ?"),
-                            QLatin1String(noCollege)) +
-                   (lane.counter > 0 ? counterOf(QStringLiteral("a.frank"), lane.counter) : QString()) +
-                   QStringLiteral(" order by a.frank limit %1").arg(window);
+        const bool held = reach && passesHeld(db, lane, noCollege, *reach);
+        w.window = QStringLiteral("select a.frank, a.fappno as app_no, a.fexamregno from seatallot a force index (%1)")
+                       .arg(rowIndex(lane));
+        if (held)
+            w.window += heldJoin(lane, noCollege, from, *reach, windowParams);
+        w.window += QStringLiteral(" where a.fcountype = ? and a.fmainsub = ?%1 and a.fcollcode %2"
+                                   " and a.fcanceldate is null and a.frank >= ?")
+                        .arg(lane.centre.isEmpty() ? QString() : QStringLiteral(" and a.fregplace = ?"),
+                             QLatin1String(noCollege)) +
+                    (lane.counter > 0 ? counterOf(QStringLiteral("a.frank"), lane.counter) : QString()) +
+                    (held ? NotHeldRow : QString()) + QStringLiteral(" order by a.frank limit %1").arg(window);
         windowParams << lane.counsellingType << lane.course;
         if (!lane.centre.isEmpty())
             windowParams << lane.centre;
         windowParams << from;
-        w.lookup = QStringLiteral(" straight_join student s on s.app_no = w.app_no and s.fexamregno = w.fexamregno"
-                                  " where 1 = 1") +
+        w.lookup = QStringLiteral(" left join student s on s.app_no = w.app_no and s.fexamregno = w.fexamregno") +
                    studentConditions(lane, lookupParams);
         w.rank = QStringLiteral("s.frank");
     }
@@ -151,17 +219,26 @@ bool Walkable(DbConnection &db, const Lane &lane)
     return hasSide(db, lane, Candidates) || hasSide(db, lane, Rows);
 }
 
-QList<qint64> BestRanks(DbConnection &db, const Lane &lane)
+namespace {
+
+QList<qint64> bestRanks(DbConnection &db, const Lane &lane)
 {
     if (!Walkable(db, lane))
         return plainRanks(db, lane, true);
+    const qint64 reach = reaches().value(reachKey(db, lane), Lowest);
     qint64 from = Lowest;
     int window = std::max(FirstWindow, 2 * lane.need);
+    // From the third round on, both walks have met blockers in two windows: the walk
+    // of the registration rows then passes the held candidates as a set. Before, the
+    // set would cost more than the look-ups it saves where the candidates' walk finds
+    // the head (it passes the held inside its index).
+    int round = 1;
     QList<qint64> found;   // every waiting rank below `from`, best first
     for (;;) {
-        // Every walk in one statement: for each, a row with its window's length and last
-        // rank, then the waiting ranks it found there (at most the number still needed,
-        // so complete up to the last of them).
+        // Every walk in one statement, each reading its window once: the waiting ranks
+        // it found there (at most the number still needed, so complete up to the last
+        // of them), each with the window's length and last rank; a row of those alone,
+        // its rank NULL, when it found fewer.
         const int still = lane.need - int(found.size());
         QStringList parts;
         DbParams params;
@@ -171,15 +248,23 @@ QList<qint64> BestRanks(DbConnection &db, const Lane &lane)
             for (int b = 0; b < 2; ++b) {
                 const int id = side * 2 + b;
                 DbParams windowParams, lookupParams;
-                const Walk w = walkOf(lane, side, NoCollege[b], window, from, windowParams, lookupParams);
-                parts << QStringLiteral("(select %1 as walk, count(*) as n, max(w.frank) as frank from (%2) w)")
-                             .arg(id)
-                             .arg(w.window);
-                params += windowParams;
-                parts << QStringLiteral("(select distinct %1, -1, %2 from (%3) w%4 order by 3 limit %5)")
-                             .arg(id)
-                             .arg(w.rank, w.window, w.lookup)
-                             .arg(still);
+                const Walk w =
+                    walkOf(db, lane, side, NoCollege[b], window, from, round >= 3 ? std::optional(reach) : std::nullopt,
+                           windowParams, lookupParams);
+                // One rank (the wait screen's head) is the best the walk found; more take
+                // the window's rows in order.
+                if (still == 1)
+                    parts << QStringLiteral("(select %1 as walk, count(distinct w.frank, w.app_no, w.fexamregno) as n,"
+                                            " max(w.frank) as last, min(%2) as frank from (%3) w%4)")
+                                 .arg(id)
+                                 .arg(w.rank, w.window, w.lookup);
+                else
+                    parts << QStringLiteral("(select distinct %1 as walk, w.n, w.last, %2 as frank, %2 is null as none"
+                                            " from (select x.frank, x.app_no, x.fexamregno, count(*) over () as n,"
+                                            " max(x.frank) over () as last from (%3) x) w%4 order by 5, 4 limit %5)")
+                                 .arg(id)
+                                 .arg(w.rank, w.window, w.lookup)
+                                 .arg(still);
                 params += windowParams;
                 params += lookupParams;
             }
@@ -188,13 +273,10 @@ QList<qint64> BestRanks(DbConnection &db, const Lane &lane)
         QHash<int, WalkRead> read;
         for (int r = 0; r < rs.rowCount(); ++r) {
             WalkRead &w = read[rs.textAt(r, 0).toInt()];
-            const qint64 n = rs.textAt(r, 1).toLongLong();
-            if (n >= 0) {
-                w.entries = n;
-                w.last = rs.textAt(r, 2).isEmpty() ? Lowest : rs.textAt(r, 2).toLongLong();
-            } else {
-                w.ranks << rs.textAt(r, 2).toLongLong();
-            }
+            w.entries = rs.textAt(r, 1).toLongLong();
+            w.last = rs.textAt(r, 2).isEmpty() ? Lowest : rs.textAt(r, 2).toLongLong();   // NULL: an empty window
+            if (!rs.textAt(r, 3).isEmpty() && w.ranks.size() < still)   // NULL: none found
+                w.ranks << rs.textAt(r, 3).toLongLong();
         }
 
         // For each walk: up to where it knows every waiting rank, and those ranks.
@@ -231,26 +313,61 @@ QList<qint64> BestRanks(DbConnection &db, const Lane &lane)
                 found << rank;
         from = furthest;
         window = std::min(window * 4, LargestWindow);
+        ++round;
     }
 }
 
-QVector<QList<qint64>> RowRanks(DbConnection &db, const QVector<Lane> &lanes)
+} // namespace
+
+QList<qint64> BestRanks(DbConnection &db, const Lane &lane)
 {
-    // Each lane walks its registration rows in rank order and stops at its first `need`
-    // waiting ones: a blocker costs one look-up of its candidate. One statement for all.
-    QVector<QList<qint64>> out(lanes.size());
+    const QList<qint64> ranks = bestRanks(db, lane);
+    if (passesHeld(db, lane))
+        reaches().insert(reachKey(db, lane), ranks.size() < lane.need ? Beyond : ranks.last());
+    return ranks;
+}
+
+namespace {
+
+// A waiting row's ranks: his registration row's (which the walk goes by) and his own.
+struct RowRank {
+    qint64 row = 0;
+    qint64 candidate = 0;
+};
+
+// Each lane's first `need` waiting rows, by the walk over the registration rows, in
+// the row's rank order: a blocker costs one look-up of its candidate, but for the held
+// ones of a lane that passes them (passesHeld). One statement for all.
+QVector<QList<RowRank>> walkRows(DbConnection &db, const QVector<Lane> &lanes)
+{
+    QVector<QList<RowRank>> out(lanes.size());
     QStringList parts;
     DbParams params;
     for (int i = 0; i < lanes.size(); ++i) {
         const Lane &lane = lanes[i];
         if (!hasSide(db, lane, Rows)) {
-            out[i] = plainRanks(db, lane, false);
+            for (qint64 rank : plainRanks(db, lane, false))
+                out[i] << RowRank{rank, rank};
             continue;
         }
+        const qint64 reach = reaches().value(reachKey(db, lane), Lowest);
         for (const char *noCollege : NoCollege) {
-            QString part = QStringLiteral("(select %1 as lane, s.frank as frank from seatallot a force index (%2)"
-                                          " straight_join student s on%3 where a.fcountype = ? and a.fmainsub = ?")
-                               .arg(QString::number(i), rowIndex(lane), Key);
+            const bool held = passesHeld(db, lane, noCollege, reach);
+            // Where the rows without a college (as NULL) start, to tell how many the
+            // walk passed.
+            QString start = QStringLiteral("null");
+            if (noCollege == NoCollege[0] && passesHeld(db, lane)) {
+                start = QStringLiteral("(select min(q.frank) from seatallot q force index (%1) where q.fcountype = ?"
+                                       " and q.fmainsub = ? and q.fcollcode is null and q.fcanceldate is null)")
+                            .arg(rowIndex(lane));
+                params << lane.counsellingType << lane.course;
+            }
+            QString part = QStringLiteral("(select %1 as lane, a.frank as row_rank, s.frank as frank, %2 as queue_start"
+                                          " from seatallot a force index (%3)")
+                               .arg(QString::number(i), start, rowIndex(lane));
+            if (held)
+                part += heldJoin(lane, noCollege, Lowest, reach, params);
+            part += QStringLiteral(" straight_join student s on%1 where a.fcountype = ? and a.fmainsub = ?").arg(Key);
             params << lane.counsellingType << lane.course;
             if (!lane.centre.isEmpty()) {
                 part += QStringLiteral(" and a.fregplace = ?");
@@ -260,6 +377,8 @@ QVector<QList<qint64>> RowRanks(DbConnection &db, const QVector<Lane> &lanes)
                         .arg(QLatin1String(noCollege));
             if (lane.counter > 0)
                 part += counterOf(QStringLiteral("a.frank"), lane.counter);
+            if (held)
+                part += NotHeldRow;
             part += studentConditions(lane, params) + QStringLiteral(" order by a.frank limit %1)").arg(lane.need);
             parts << part;
         }
@@ -267,13 +386,86 @@ QVector<QList<qint64>> RowRanks(DbConnection &db, const QVector<Lane> &lanes)
     if (parts.isEmpty())
         return out;
     const ResultSet rs = db.query(parts.join(QStringLiteral(" union all ")), params);
-    for (int r = 0; r < rs.rowCount(); ++r)
-        out[rs.textAt(r, 0).toInt()] << rs.textAt(r, 1).toLongLong();
-    // Each lane's two walks (no college as NULL, as ''), merged in rank order.
-    for (int i = 0; i < lanes.size(); ++i) {
-        std::sort(out[i].begin(), out[i].end());
-        out[i] = out[i].mid(0, lanes[i].need);
+    QVector<qint64> start(lanes.size(), Lowest);
+    for (int r = 0; r < rs.rowCount(); ++r) {
+        const int i = rs.textAt(r, 0).toInt();
+        out[i] << RowRank{rs.textAt(r, 1).toLongLong(), rs.textAt(r, 2).toLongLong()};
+        if (!rs.textAt(r, 3).isEmpty())
+            start[i] = rs.textAt(r, 3).toLongLong();
     }
+    // Each lane's two walks (no college as NULL, as ''), merged in rank order; how far
+    // they reached, for the next read's held candidates (all of them when the queue
+    // ran out first), unless the walk passed so few rows that the set would cost more
+    // than their look-ups.
+    for (int i = 0; i < lanes.size(); ++i) {
+        std::stable_sort(out[i].begin(), out[i].end(),
+                         [](const RowRank &x, const RowRank &y) { return x.row < y.row; });
+        out[i] = out[i].mid(0, lanes[i].need);
+        if (!passesHeld(db, lanes[i]))
+            continue;
+        const bool few = !out[i].isEmpty() && start[i] != Lowest && out[i].first().row - start[i] < FewPassed;
+        reaches().insert(reachKey(db, lanes[i]), few                              ? Lowest
+                                                 : out[i].size() < lanes[i].need ? Beyond
+                                                                                 : out[i].last().candidate);
+    }
+    return out;
+}
+
+} // namespace
+
+QVector<QList<qint64>> RowRanks(DbConnection &db, const QVector<Lane> &lanes)
+{
+    // Lanes of one queue that differ only in their counter walk it once, for as many
+    // rows as they need together, dealt out by counter: the rows ahead are read once,
+    // not once for every counter. A counter dealt fewer than it needs, while more rows
+    // may follow, walks on its own afterwards.
+    QVector<Lane> run;
+    QVector<int> runOf(lanes.size());
+    QHash<QString, int> queues;   // a counter's queue -> its walk in `run`
+    for (int i = 0; i < lanes.size(); ++i) {
+        const Lane &lane = lanes[i];
+        const QString queue = QStringLiteral("%1|%2|%3|%4")
+                                  .arg(lane.course, lane.counsellingType, lane.centre)
+                                  .arg(lane.candidateCollege);
+        if (lane.counter > 0 && queues.contains(queue)) {
+            Lane &shared = run[runOf[i] = queues.value(queue)];
+            // Twice what they need together: ranks seldom fall evenly on the counters.
+            shared.need = (shared.counter > 0 ? 2 * shared.need : shared.need) + 2 * lane.need;
+            shared.counter = 0;
+            continue;
+        }
+        runOf[i] = int(run.size());
+        if (lane.counter > 0)
+            queues.insert(queue, runOf[i]);
+        run << lane;
+    }
+    const QVector<QList<RowRank>> walked = walkRows(db, run);
+
+    QVector<QList<qint64>> out(lanes.size());
+    QVector<Lane> alone;
+    QVector<int> aloneOf;
+    for (int i = 0; i < lanes.size(); ++i) {
+        const Lane &walk = run[runOf[i]];
+        const QList<RowRank> &rows = walked[runOf[i]];
+        QList<qint64> mine;
+        for (const RowRank &r : rows)
+            if (walk.counter == lanes[i].counter || r.row % 5 == lanes[i].counter % 5)
+                mine << r.candidate;
+        if (mine.size() < lanes[i].need && rows.size() >= walk.need && walk.counter != lanes[i].counter) {
+            aloneOf << i;
+            alone << lanes[i];
+        } else {
+            out[i] = mine.mid(0, lanes[i].need);
+        }
+    }
+    if (!alone.isEmpty()) {
+        const QVector<QList<RowRank>> more = walkRows(db, alone);
+        for (int k = 0; k < alone.size(); ++k)
+            for (const RowRank &r : more[k])
+                out[aloneOf[k]] << r.candidate;
+    }
+    for (QList<qint64> &ranks : out)
+        std::sort(ranks.begin(), ranks.end());
     return out;
 }
 

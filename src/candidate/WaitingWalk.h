@@ -16,7 +16,11 @@
 // The boards decide "no seat yet" on the registration row, so they walk the rows: the
 // queue index of seatallot passes over other counselling types, closed rows and the
 // served, and each held or suspended candidate ahead costs one look-up of his student
-// row (RowRanks). The wait screen decides it on the candidate's own college, so it can
+// row (RowRanks). Where many stand ahead, the held ones are read as one set from their
+// own index (student_held), each with his rank and key, once per statement and no
+// further than the lane's last read on this connection reached; a row of a held
+// candidate in the set is passed without the look-up. The join's conditions stay, so
+// the set only saves look-ups: a candidate held or let go since shows as he is. The wait screen decides it on the candidate's own college, so it can
 // also walk the candidates, whose queue index passes over the held, the suspended and
 // the served. No one index passes over both kinds of blocker, so its best rank is
 // found by the two walks at once, each in rank order from the same rank on, each
@@ -24,7 +28,9 @@
 // (BestRanks). A walk that finds waiting ranks in its window has found every waiting
 // rank below its window's end; when neither finds enough, the next round starts where
 // the longer window ended, with larger windows. So the head takes a few windows
-// whatever blocks the front, where one walk alone would look up every blocker.
+// whatever blocks the front, where one walk alone would look up every blocker. Each
+// walk reads its window once a round; from the third round on, the walk of the rows
+// passes the held in its window as a set too.
 //
 // The walks rest on what registration and allotment keep true of a live row: it
 // carries the rank its candidate had when he registered, and a row of the round
@@ -53,6 +59,8 @@ QString Conditions(const Lane &lane, DbParams &params);
 QList<qint64> BestRanks(DbConnection &db, const Lane &lane);
 // Each lane's first `need` waiting rows' ranks, best first (a rank once for every row
 // that holds it), by the walk over the registration rows; one statement for all.
+// Lanes of one queue that differ only in their counter share one walk (a counter that
+// it leaves short walks alone in a second statement).
 QVector<QList<qint64>> RowRanks(DbConnection &db, const QVector<Lane> &lanes);
 
 // Whether this database has the indexes of at least one walk for the lane, so that

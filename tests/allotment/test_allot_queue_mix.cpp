@@ -5,6 +5,7 @@
 #include "allotment/AllotQueries.h"
 #include "support/DeskRun.h"
 #include "support/QueueMixRows.h"
+#include "support/SchemaIndexes.h"
 #include "support/TestDb.h"
 #include "common/RunValues.h"
 #include <QtTest>
@@ -46,6 +47,62 @@ private slots:
         QCOMPARE(head->rank, expected.text("frank"));
         // The mix keeps its promise: the head is the candidate it placed there.
         QCOMPARE(head->key.examRegNo, QStringLiteral("DV25%1").arg(mix.specialsAfter() + headNumber, 7, 10, QLatin1Char('0')));
+    }
+
+    // Every held mix, on the reference schema and on the tables without a secondary
+    // index: the head, read twice (the second read passes the held candidates the
+    // first one reached as a set), is the plain statement's.
+    void heldMixesGiveThePlainHeadOnBothSchemas_data()
+    {
+        QTest::addColumn<QueueMix::Mix>("mix");
+        for (const auto &[name, mix] : QueueMix::HeldMixes())
+            QTest::newRow(name) << mix;
+    }
+    void heldMixesGiveThePlainHeadOnBothSchemas()
+    {
+        QFETCH(QueueMix::Mix, mix);
+        const auto setUp = [&] {
+            for (const QString &sql : QueueMix::SetUp(mix))
+                Db().execute(sql);
+        };
+        setUp();
+        const QueueMix::Statement ref = QueueMix::ReferenceHead();
+        const ResultSet plain = Db().query(ref.sql, ref.params);
+        QCOMPARE(plain.rowCount(), 1);
+        const QString expected = plain.text("app_no") + '|' + plain.text("fexamregno") + '|' + plain.text("frank");
+        const SchemaIndexes::BothRuns runs = SchemaIndexes::OnBothSchemas(setUp, [] {
+            QStringList heads;
+            for (int read = 0; read < 2; ++read) {
+                const std::optional<QueueHead> head = ReadQueueHead(Db(), QueueMix::Course, QueueMix::CounsellingType);
+                heads << (head ? head->key.appNo + '|' + head->key.examRegNo + '|' + head->rank : QStringLiteral("none"));
+            }
+            return heads;
+        });
+        QCOMPARE(runs.withIndexes, QStringList({expected, expected}));
+        QCOMPARE(runs.without, QStringList({expected, expected}));
+    }
+
+    // A held candidate ahead let go between two polls heads the queue at the next one;
+    // held again, he leaves it at the one after.
+    void holdsChangedBetweenTwoPollsShowAtTheNext()
+    {
+        const QueueMix::Mix mix = QueueMix::Small(50, false, 0, 100);
+        for (const QString &sql : QueueMix::SetUp(mix))
+            Db().execute(sql);
+        const auto head = [] {
+            const std::optional<QueueHead> h = ReadQueueHead(Db(), QueueMix::Course, QueueMix::CounsellingType);
+            return h ? h->key.examRegNo : QStringLiteral("none");
+        };
+        const QueueMix::Statement ref = QueueMix::ReferenceHead();
+        const QString first = head();
+        QCOMPARE(head(), first);
+        QCOMPARE(first, Db().query(ref.sql, ref.params).text("fexamregno"));
+        const QString letGo = QStringLiteral("DV25%1").arg(mix.served() + 50, 7, 10, QLatin1Char('0'));
+        QVERIFY(first != letGo);
+        QCOMPARE(Db().execute("update student set fhold = null where fexamregno = ?", {letGo}), 1);
+        QCOMPARE(head(), letGo);
+        QCOMPARE(Db().execute("update student set fhold = 'T' where fexamregno = ?", {letGo}), 1);
+        QCOMPARE(head(), first);
     }
 
     void aHeadServedBetweenTheWalkAndHisRowGivesTheNextOne()

@@ -36,6 +36,42 @@ QStringList shownRanks(const ResultSet &rs)
     return out;
 }
 
+// Every queue read of the boards: the next candidate, the ranks list, each centre's
+// counters.
+QStringList queueReads()
+{
+    QStringList out;
+    for (int limit : {1, 16})
+        out << QStringLiteral("waiting %1: ").arg(limit) + waitingRows(BoardQueries::ReadWaiting(Db(), limit)).join(' ');
+    for (const QString &centre : QueueMix::Centres) {
+        Run().CentreName = centre;
+        out << centre + ": " + shownRanks(BoardQueries::ReadCounterRanks(Db())).join(' ');
+    }
+    Run().CentreName = QueueMix::Centres.front();
+    return out;
+}
+
+// What the plain statements name for the same reads.
+QStringList plainReads()
+{
+    QStringList out;
+    for (int limit : {1, 16}) {
+        const QueueMix::Statement ref = QueueMix::ReferenceWaiting(limit);
+        out << QStringLiteral("waiting %1: ").arg(limit) + waitingRows(Db().query(ref.sql, ref.params)).join(' ');
+    }
+    for (const QString &centre : QueueMix::Centres) {
+        const QueueMix::Statement ref = QueueMix::ReferenceCounterRanks(centre);
+        out << centre + ": " + shownRanks(Db().query(ref.sql, ref.params)).join(' ');
+    }
+    return out;
+}
+
+void setUpMix(const QueueMix::Mix &mix)
+{
+    for (const QString &sql : QueueMix::SetUp(mix))
+        Db().execute(sql);
+}
+
 } // namespace
 
 class TestBoardQueueMix : public QObject {
@@ -74,6 +110,52 @@ private slots:
             QVERIFY2(!expected.join("").isEmpty(), qPrintable(centre));
             QCOMPARE(shownRanks(BoardQueries::ReadCounterRanks(Db())), expected);
         }
+    }
+
+    // Every held mix, on the reference schema and on the tables without a secondary
+    // index: each read, and the same read again (which passes the held candidates the
+    // first one reached as a set read once), names the plain statements' rows.
+    void heldMixesGiveThePlainRowsOnBothSchemas_data()
+    {
+        QTest::addColumn<QueueMix::Mix>("mix");
+        for (const auto &[name, mix] : QueueMix::HeldMixes())
+            QTest::newRow(name) << mix;
+    }
+    void heldMixesGiveThePlainRowsOnBothSchemas()
+    {
+        QFETCH(QueueMix::Mix, mix);
+        setUpMix(mix);
+        const QStringList plain = plainReads();
+        const SchemaIndexes::BothRuns runs =
+            SchemaIndexes::OnBothSchemas([&] { setUpMix(mix); }, [] { return queueReads() + queueReads(); });
+        QCOMPARE(runs.withIndexes, plain + plain);
+        QCOMPARE(runs.without, plain + plain);
+    }
+
+    // Between two refreshes a held candidate ahead is let go and one who waited is
+    // held: the next reads show the first at his place and leave the second out,
+    // whatever the reads before learnt about the held ahead.
+    void holdsChangedBetweenTwoRefreshesShowAtTheNext()
+    {
+        const QueueMix::Mix mix = QueueMix::Small(50, false, 0, 100);
+        setUpMix(mix);
+        queueReads();
+        const QStringList before = queueReads();
+        QCOMPARE(before, plainReads());
+        // Let go: one held in the middle of those ahead. Held: the third who waits.
+        const QString letGo = QStringLiteral("DV25%1").arg(mix.served() + 50, 7, 10, QLatin1Char('0'));
+        const QueueMix::Statement ref = QueueMix::ReferenceWaiting(16);
+        const QString third = Db().query(ref.sql, ref.params).textAt(2, 0);
+        QVERIFY(!before.join(' ').contains(letGo));
+        QVERIFY(before.at(1).contains(third + '|'));
+        QCOMPARE(Db().execute("update student set fhold = null where fexamregno = ?", {letGo}), 1);
+        QCOMPARE(Db().execute("update student set fhold = 'T' where fexamregno = ?", {third}), 1);
+
+        const QStringList after = queueReads();
+        QCOMPARE(after, plainReads());
+        QVERIFY2(after.at(0).startsWith(QStringLiteral("waiting 1: ") + letGo + '|'), qPrintable(after.at(0)));
+        QVERIFY(after.at(1).startsWith(QStringLiteral("waiting 16: ") + letGo + '|'));
+        QVERIFY(!after.at(1).contains(third + '|'));
     }
 
     void aCandidateServedBetweenTheWalkAndTheRowsIsNotLeftOut()

@@ -127,6 +127,18 @@ private slots:
         QTest::newRow("blank colleges among the held") << repeat("BH", 100) + repeat("B", 20) + repeat("W", 20) << 2;
         QTest::newRow("fewer waiting than asked") << front + repeat("H", 100) + "WWW" + repeat("E", 100) << 6;
         QTest::newRow("nobody waiting") << front + repeat("E", 100) + repeat("H", 100) << 6;
+        // A held candidate's rank shared by one who waits: the held one's rank must not
+        // hide him.
+        QTest::newRow("held ranks shared by waiting ones")
+            << front + repeat("H", 100) + "t" + repeat("H", 30) + "tt" + repeat("HW", 10) + repeat("W", 20) << 2;
+        QTest::newRow("held among the earlier round's, held and suspended alternating")
+            << front + repeat("EHSH", 80) + repeat("W", 30) << 6;
+        // The counters of a centre share one walk: the fifth counter's ranks, held far
+        // ahead, are not among its first rows, and that counter walks alone.
+        QString fifthHeld;
+        for (int n = 1; n <= 400; ++n)
+            fifthHeld += (n % 5 == 0 && n <= 300) ? QLatin1Char('H') : QLatin1Char('W');
+        QTest::newRow("one counter's ranks held far ahead") << fifthHeld << 1;
     }
     void ranksAreThePlainStatementsRanks()
     {
@@ -141,20 +153,24 @@ private slots:
             else if (!drop.isEmpty())
                 SchemaIndexes::Drop(drop);
             const QString where = drop.isEmpty() ? "both walks" : drop.join(',') + " dropped";
-            for (int need : {1, 16}) {
-                // The wait screen's best ranks, by both walks.
-                IndexCatalog::Missing(Db());   // learnt before the count
-                int sent = 0;
-                DbConnection::setStatementHook([&](const QString &) { ++sent; });
-                const QList<qint64> best = WaitingWalk::BestRanks(Db(), lane(true, {}, 0, need));
-                DbConnection::setStatementHook({});
-                QVERIFY2(best == plainRanks(true, {}, 0, need), qPrintable(QStringLiteral("%1, best %2").arg(where).arg(need)));
-                if (drop.isEmpty())
-                    QVERIFY2(sent <= rounds, qPrintable(QStringLiteral("%1 rounds for %2 ranks").arg(sent).arg(need)));
-                // The boards' rows.
-                QVERIFY2(WaitingWalk::RowRanks(Db(), {lane(false, {}, 0, need)}).front() == plainRanks(false, {}, 0, need),
-                         qPrintable(QStringLiteral("%1, rows %2").arg(where).arg(need)));
-            }
+            // Each read twice: the second passes the held candidates the first reached as a set.
+            for (int need : {1, 16})
+                for (const char *read : {"first", "again"}) {
+                    const QString what = QStringLiteral("%1, %2 read of %3").arg(where, read).arg(need);
+                    // The wait screen's best ranks, by both walks.
+                    IndexCatalog::Missing(Db());   // learnt before the count
+                    int sent = 0;
+                    DbConnection::setStatementHook([&](const QString &) { ++sent; });
+                    const QList<qint64> best = WaitingWalk::BestRanks(Db(), lane(true, {}, 0, need));
+                    DbConnection::setStatementHook({});
+                    QVERIFY2(best == plainRanks(true, {}, 0, need), qPrintable("best ranks, " + what));
+                    if (drop.isEmpty())
+                        QVERIFY2(sent <= rounds, qPrintable(QStringLiteral("%1 rounds, %2").arg(sent).arg(what)));
+                    // The boards' rows.
+                    QVERIFY2(WaitingWalk::RowRanks(Db(), {lane(false, {}, 0, need)}).front() ==
+                                 plainRanks(false, {}, 0, need),
+                             qPrintable("rows, " + what));
+                }
             // Every counter of every centre, walked together.
             for (const QString &centre : Centres) {
                 QVector<WaitingWalk::Lane> lanes;

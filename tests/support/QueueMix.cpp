@@ -31,7 +31,14 @@ QStringList SetUp(const Mix &m)
     // Everything follows from the candidate's number n (his rank before the changes
     // below), so each table is written by inserts alone and nothing is updated: no
     // index keeps entries of rows changed since.
-    const QString rankless = QStringLiteral("(t.n > %1 and t.n <= %2)").arg(s + m.heldAhead).arg(b);
+    const QString rankless = QStringLiteral("(t.n > %1 and t.n <= %2)").arg(s + m.heldBlock()).arg(b);
+    // The held block behind the served; alternately, with earlierAmongHeld, those of
+    // the earlier counselling type only.
+    const QString inBlock = QStringLiteral("(t.n > %1 and t.n <= %2)").arg(s).arg(s + m.heldBlock());
+    const QString earlierInBlock =
+        m.earlierAmongHeld ? QStringLiteral("(%1 and mod(t.n - %2, 2) = 0)").arg(inBlock).arg(s) : QStringLiteral("false");
+    const QString heldInBlock =
+        m.earlierAmongHeld ? QStringLiteral("(%1 and mod(t.n - %2, 2) = 1)").arg(inBlock).arg(s) : inBlock;
     const QString rank =
         QStringLiteral("case when t.n > %1 and t.n <= %2 and (mod(t.n, 1000) = 777 or t.n = %3 or %7) then null"
                        " when t.n = %4 then %5%6 else t.n end")
@@ -48,10 +55,7 @@ QStringList SetUp(const Mix &m)
     // The casual round's candidates, and those of them holding a paid seat of the earlier one.
     const QString earlierOnly = QStringLiteral("t.n <= %1").arg(e);
     const QString paidEarlier = QStringLiteral("(t.n <= %1 and mod(t.n, 3) = 0)").arg(e);
-    const QString held = QStringLiteral("(mod(t.n, 50) = 0 or t.n = %1 or (t.n > %2 and t.n <= %3))")
-                             .arg(special(1))
-                             .arg(s)
-                             .arg(s + m.heldAhead);
+    const QString held = QStringLiteral("(mod(t.n, 50) = 0 or t.n = %1 or %2)").arg(special(1), heldInBlock);
 
     QStringList out{QStringLiteral("truncate table seatallot"), QStringLiteral("truncate table student")};
     out << QStringLiteral(
@@ -75,7 +79,7 @@ QStringList SetUp(const Mix &m)
                           " fcanceldate, fcancelremarks) select %1, '%2', '%3', '2026-06-01 09:00:00', %4,"
                           " '2026-06-01 10:00:00', 'Registration Cancel' from ")
                    .arg(keys, Course, CounsellingType, centre) +
-               numbers(r) + QStringLiteral(" and mod(t.n, 20) = 3 and t.n > %1").arg(e);
+               numbers(r) + QStringLiteral(" and mod(t.n, 20) = 3 and t.n > %1 and not %2").arg(e).arg(earlierInBlock);
     const QString live =
         QStringLiteral("insert into seatallot (fappno, fexamregno, frank, fmainsub, fcountype, fregdate, fregplace,"
                        " fregterm, fverifydate, fsubcode, fcollcode, fquota, fcatcode, freserve, fshift, fallotno,"
@@ -87,7 +91,7 @@ QStringList SetUp(const Mix &m)
         QStringLiteral(" case when t.n = %1 then '2026-06-02 12:00:00' end,"
                        " case when t.n = %1 then 'Registration Cancel' end from ")
             .arg(special(5)) +
-        numbers(r) + QStringLiteral(" and t.n > %1").arg(e);
+        numbers(r) + QStringLiteral(" and t.n > %1 and not %2").arg(e).arg(earlierInBlock);
     // In an order unrelated to rank; B+6 after B+7.
     out << live + QStringLiteral(" and t.n <> %1 order by mod(t.n * 7919, 1000003)").arg(special(6));
     out << live + QStringLiteral(" and t.n = %1").arg(special(6));
@@ -113,6 +117,14 @@ QStringList SetUp(const Mix &m)
                        .arg(keys, Course, centre, paid) +
                    numbers(e);
     }
+    // Those of the earlier counselling type only among the held: one live R0 row each,
+    // no seat.
+    if (m.earlierAmongHeld && m.heldAhead > 0)
+        out << QStringLiteral("insert into seatallot (fappno, fexamregno, frank, fmainsub, fcountype, fregdate,"
+                              " fregplace, fregterm, fverifydate) select %1, '%2', 'R0', '2026-05-02 09:00:00', %3,"
+                              " '001', '2026-05-02 10:00:00' from ")
+                       .arg(keys, Course, centre) +
+                   numbers(b) + QStringLiteral(" and %1").arg(earlierInBlock);
     return out;
 }
 

@@ -28,7 +28,9 @@ inline const QStringList Centres = {QStringLiteral("BENGALURU"), QStringLiteral(
 // receipted). This round's served candidates come after them, up to served().
 //
 // Right behind the last one served (rank S = served()): `heldAhead` registered,
-// verified, held candidates with live rows of this type, then `ranklessAhead`
+// verified, held candidates with live rows of this type (with `earlierAmongHeld`
+// each followed by one registered in the earlier counselling type only, one live R0
+// row without a seat, so that both kinds of blocker alternate), then `ranklessAhead`
 // registered candidates without a rank (none on the student row, none on his row),
 // then the special candidates, numbered from B = specialsAfter(): B+1 held, B+2
 // suspended, B+3 without a rank, B+4 keeps the seat of an earlier counselling type
@@ -44,11 +46,14 @@ struct Mix {
     int earlierOnlyPercent = 0;
     int heldAhead = 0;
     int ranklessAhead = 0;
+    bool earlierAmongHeld = false;
 
     int registered() const { return int(qint64(candidates) * registeredPercent / 100); }
+    // The ranks the held candidates ahead take, with those alternating with them.
+    int heldBlock() const { return earlierAmongHeld ? 2 * heldAhead : heldAhead; }
     int served() const
     {
-        return registeredPercent >= 100 ? registered() - waitingAtFull - heldAhead - ranklessAhead : registered() / 2;
+        return registeredPercent >= 100 ? registered() - waitingAtFull - heldBlock() - ranklessAhead : registered() / 2;
     }
     // The casual round's candidates: ranks 1..earlierOnly(), never more than served().
     int earlierOnly() const
@@ -57,7 +62,7 @@ struct Mix {
         return n < served() ? n : served();
     }
     // The rank the special candidates follow: they are specialsAfter() + 1 .. + 8.
-    int specialsAfter() const { return served() + heldAhead + ranklessAhead; }
+    int specialsAfter() const { return served() + heldBlock() + ranklessAhead; }
 };
 
 // The statements, in order, that replace the contents of student and seatallot with

@@ -18,15 +18,26 @@ inline Mix Small(int percent, bool blankCollegeAhead = false, int earlierOnlyPer
     return mix;
 }
 
-// The day's mixes beyond the registered share: a casual round (the best 30% of the
-// registered registered in the earlier round only), held and rank-less candidates
-// ahead, and all three together.
+// The mixes with held candidates ahead: alone, after a casual round (the best 30% of
+// the registered registered in the earlier round only), as many as 30% of the
+// registered in one block, or alternating with candidates of the earlier round only.
+inline QList<QPair<const char *, Mix>> HeldMixes()
+{
+    Mix alternating = Small(50, false, 0, 75);
+    alternating.earlierAmongHeld = true;
+    return {{"held ahead", Small(50, false, 0, 100)},
+            {"held ahead after a casual round", Small(50, false, 30, 100)},
+            {"30% of the registered held ahead", Small(50, false, 0, 150)},
+            {"held and earlier-round only alternating ahead", alternating}};
+}
+
+// The day's mixes beyond the registered share: a casual round, the held mixes,
+// rank-less candidates ahead, and all three together.
 inline QList<QPair<const char *, Mix>> DayMixes()
 {
-    return {{"casual round", Small(50, false, 30)},
-            {"held ahead", Small(50, false, 0, 100)},
-            {"rank-less ahead", Small(50, false, 0, 0, 100)},
-            {"casual round, held and rank-less ahead", Small(90, false, 30, 100, 100)}};
+    return QList<QPair<const char *, Mix>>{{"casual round", Small(50, false, 30)}} + HeldMixes() +
+           QList<QPair<const char *, Mix>>{{"rank-less ahead", Small(50, false, 0, 0, 100)},
+                                           {"casual round, held and rank-less ahead", Small(90, false, 30, 100, 100)}};
 }
 
 } // namespace QueueMix
