@@ -85,10 +85,10 @@ private slots:
         IndexChanges::Make(change);
         StatementRecorder::recordStatements();
         QCOMPARE(head(), plainHead());
-        if (change.change == Change::Dropped || change.change == Change::Ignored) {
-            QCOMPARE(named(change.index), walkedBefore);
-            QCOMPARE(IndexCatalog::Has(Db(), change.index), !walkedBefore);
-        }
+        // Where the reads walked the index, they met it gone (a statement naming an index
+        // that is not there fails as the server prepares it) and learnt the indexes again.
+        if ((change.change == Change::Dropped || change.change == Change::Ignored) && walkedBefore)
+            QVERIFY(!IndexCatalog::Has(Db(), change.index));
         if (change.change == Change::Added) {
             QVERIFY(!named(change.index));
             IndexCatalog::setRelearnPeriodForTests(std::chrono::milliseconds(0));

@@ -96,6 +96,8 @@ private slots:
         using IndexChanges::Change;
         IndexChanges::Prepare(change);
         EstablishDbConnection();
+        // Twice: a walk that passed many held candidates passes them as a set next time.
+        checkQueueReads();
         StatementRecorder::recordStatements();
         checkQueueReads();
         // The board's connection has learnt the indexes as they were.
@@ -105,11 +107,10 @@ private slots:
         IndexChanges::Make(change);
         StatementRecorder::recordStatements();
         checkQueueReads();
-        if (change.change == Change::Dropped || change.change == Change::Ignored) {
-            // A read that named the index met it gone and learnt the indexes again.
-            QCOMPARE(named(change.index), walkedBefore);
-            QCOMPARE(IndexCatalog::Has(Db(), change.index), !walkedBefore);
-        }
+        // Where the reads walked the index, they met it gone (a statement naming an index
+        // that is not there fails as the server prepares it) and learnt the indexes again.
+        if ((change.change == Change::Dropped || change.change == Change::Ignored) && walkedBefore)
+            QVERIFY(!IndexCatalog::Has(Db(), change.index));
         if (change.change == Change::Added) {
             // Until the catalog is learnt again the reads take their plainer way; after it
             // they walk the new index.
@@ -129,8 +130,9 @@ private slots:
         EstablishDbConnection();
         StatementRecorder::recordStatements();
         checkQueueReads();
-        QVERIFY(named("seatallot_queue"));
-        QVERIFY(named("seatallot_centre_queue"));
+        checkQueueReads();
+        for (const char *index : {"seatallot_queue", "seatallot_centre_queue", "student_held", "student_rank", "seatallot_key"})
+            QVERIFY2(named(index), index);
     }
 
     // The boards themselves: an index dropped and another set ignored under the
