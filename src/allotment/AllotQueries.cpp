@@ -85,11 +85,11 @@ std::optional<QueueHead> ReadQueueHead(DbConnection &db, const QString &course, 
             const QList<qint64> rank = WaitingWalk::BestRanks(db, lane);
             if (rank.isEmpty())
                 return std::nullopt;
-            DbParams params{rank.front()};
+            DbParams params;
+            const QString from = WaitingWalk::RowsOfRanks(db, lane, rank.mid(0, 1), 1, params);
             const QString where = WaitingWalk::Conditions(lane, params);
-            const ResultSet rs = db.query(QueueHeadColumns() + WaitingWalk::RowsOfRanks(db) + QStringLiteral(" where s.frank = ?") +
-                                              where + QStringLiteral(" order by a.fregcode limit 1"),
-                                          params);
+            const ResultSet rs =
+                db.query(QueueHeadColumns() + from + where + QStringLiteral(" order by a.fregcode limit 1"), params);
             if (!rs.isEmpty())
                 return headFrom(rs);
         }

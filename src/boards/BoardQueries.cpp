@@ -44,10 +44,10 @@ std::optional<ResultSet> rowsOfRanks(DbConnection &db, const WaitingWalk::Lane &
     QList<qint64> ranks = rowRanks;
     ranks.erase(std::unique(ranks.begin(), ranks.end()), ranks.end());
     DbParams params;
-    const QString in = WaitingWalk::RankIn(ranks, lane.need, params);
+    const QString from = WaitingWalk::RowsOfRanks(db, lane, ranks, lane.need, params);
     const QString where = WaitingWalk::Conditions(lane, params);
-    const ResultSet rs = db.query(WaitingColumns + WaitingWalk::RowsOfRanks(db) + QStringLiteral(" where 1 = 1") + in +
-                                      where + QStringLiteral(" order by s.frank, s.fexamregno limit %1").arg(limit),
+    const ResultSet rs = db.query(WaitingColumns + from + where +
+                                      QStringLiteral(" order by s.frank, s.fexamregno limit %1").arg(limit),
                                   params);
     if (rs.rowCount() < std::min(limit, int(rowRanks.size())))
         return std::nullopt;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <QHash>
 #include <limits>
+#include <optional>
 
 namespace WaitingWalk {
 
@@ -58,6 +59,44 @@ QString rowConditions(const Lane &lane, DbParams &params)
 QString rowIndex(const Lane &lane)
 {
     return lane.centre.isEmpty() ? QStringLiteral("seatallot_queue") : QStringLiteral("seatallot_centre_queue");
+}
+
+// The index a walk of the lane's registration rows takes: its own; for one centre's
+// lane without it, the index of every centre's, passing other centres' rows inside
+// it; none.
+QString rowsWalk(DbConnection &db, const Lane &lane)
+{
+    if (IndexCatalog::Has(db, rowIndex(lane)))
+        return rowIndex(lane);
+    if (!lane.centre.isEmpty() && IndexCatalog::Has(db, QStringLiteral("seatallot_queue")))
+        return QStringLiteral("seatallot_queue");
+    return {};
+}
+
+// Whether a lane of any centre whose rows decide is walked by the centres' index
+// instead, one walk for each centre (centresOf).
+bool byCentres(DbConnection &db, const Lane &lane)
+{
+    return lane.centre.isEmpty() && !lane.candidateCollege && rowsWalk(db, lane).isEmpty() &&
+           IndexCatalog::Has(db, QStringLiteral("seatallot_centre_queue"));
+}
+
+// The centres of the course's and counselling type's rows, by the centres' index (a
+// few entries for each); none when a row has none (NULL or ''), which no walk of one
+// centre finds.
+std::optional<QStringList> centresOf(DbConnection &db, const Lane &lane)
+{
+    const ResultSet rs = db.query(QStringLiteral("select distinct a.fregplace from seatallot a"
+                                                 " force index (seatallot_centre_queue)"
+                                                 " where a.fcountype = ? and a.fmainsub = ?"),
+                                  {lane.counsellingType, lane.course});
+    QStringList out;
+    for (int r = 0; r < rs.rowCount(); ++r) {
+        if (rs.textAt(r, 0).isEmpty())
+            return std::nullopt;
+        out << rs.textAt(r, 0);
+    }
+    return out;
 }
 
 bool hasSide(DbConnection &db, const Lane &lane, Side side)
@@ -138,6 +177,17 @@ QList<qint64> plainRanks(DbConnection &db, const Lane &lane, bool different)
     return out;
 }
 
+// " and <column> in (?, ...)" with `places` markers, the ranks bound (the last repeated).
+QString rankIn(const QString &column, const QList<qint64> &ranks, int places, DbParams &params)
+{
+    QStringList marks;
+    for (int k = 0; k < places; ++k) {
+        marks << QStringLiteral("?");
+        params << ranks.value(std::min(k, int(ranks.size()) - 1));
+    }
+    return QStringLiteral(" and %1 in (%2)").arg(column, marks.join(QLatin1Char(',')));
+}
+
 } // namespace
 
 QString Conditions(const Lane &lane, DbParams &params)
@@ -148,12 +198,12 @@ QString Conditions(const Lane &lane, DbParams &params)
 
 bool Walkable(DbConnection &db, const Lane &lane)
 {
-    return hasSide(db, lane, Candidates) || hasSide(db, lane, Rows);
+    return hasSide(db, lane, Candidates) || hasSide(db, lane, Rows) || byCentres(db, lane);
 }
 
 QList<qint64> BestRanks(DbConnection &db, const Lane &lane)
 {
-    if (!Walkable(db, lane))
+    if (!hasSide(db, lane, Candidates) && !hasSide(db, lane, Rows))
         return plainRanks(db, lane, true);
     qint64 from = Lowest;
     int window = std::max(FirstWindow, 2 * lane.need);
@@ -239,18 +289,40 @@ QVector<QList<qint64>> RowRanks(DbConnection &db, const QVector<Lane> &lanes)
     // Each lane walks its registration rows in rank order and stops at its first `need`
     // waiting ones: a blocker costs one look-up of its candidate. One statement for all.
     QVector<QList<qint64>> out(lanes.size());
-    QStringList parts;
-    DbParams params;
+    // The walks: a lane's own, or one for each centre of a lane that only the centres'
+    // index can walk (each centre's first `need`, merged below, hold the lane's).
+    QVector<Lane> walks;
+    QVector<int> ownerOf;
+    QStringList indexOf;
     for (int i = 0; i < lanes.size(); ++i) {
-        const Lane &lane = lanes[i];
-        if (!hasSide(db, lane, Rows)) {
-            out[i] = plainRanks(db, lane, false);
+        const std::optional<QStringList> centres =
+            byCentres(db, lanes[i]) ? centresOf(db, lanes[i]) : std::optional<QStringList>();
+        if (centres) {
+            for (const QString &centre : *centres) {
+                walks << lanes[i];
+                walks.back().centre = centre;
+                ownerOf << i;
+                indexOf << QStringLiteral("seatallot_centre_queue");
+            }
             continue;
         }
+        const QString index = rowsWalk(db, lanes[i]);
+        if (index.isEmpty()) {
+            out[i] = plainRanks(db, lanes[i], false);
+            continue;
+        }
+        walks << lanes[i];
+        ownerOf << i;
+        indexOf << index;
+    }
+    QStringList parts;
+    DbParams params;
+    for (int i = 0; i < walks.size(); ++i) {
+        const Lane &lane = walks[i];
         for (const char *noCollege : NoCollege) {
             QString part = QStringLiteral("(select %1 as lane, s.frank as frank from seatallot a force index (%2)"
                                           " straight_join student s on%3 where a.fcountype = ? and a.fmainsub = ?")
-                               .arg(QString::number(i), rowIndex(lane), Key);
+                               .arg(QString::number(i), indexOf[i], Key);
             params << lane.counsellingType << lane.course;
             if (!lane.centre.isEmpty()) {
                 part += QStringLiteral(" and a.fregplace = ?");
@@ -268,8 +340,8 @@ QVector<QList<qint64>> RowRanks(DbConnection &db, const QVector<Lane> &lanes)
         return out;
     const ResultSet rs = db.query(parts.join(QStringLiteral(" union all ")), params);
     for (int r = 0; r < rs.rowCount(); ++r)
-        out[rs.textAt(r, 0).toInt()] << rs.textAt(r, 1).toLongLong();
-    // Each lane's two walks (no college as NULL, as ''), merged in rank order.
+        out[ownerOf[rs.textAt(r, 0).toInt()]] << rs.textAt(r, 1).toLongLong();
+    // Each lane's walks (no college as NULL, as ''; each centre), merged in rank order.
     for (int i = 0; i < lanes.size(); ++i) {
         std::sort(out[i].begin(), out[i].end());
         out[i] = out[i].mid(0, lanes[i].need);
@@ -282,23 +354,35 @@ QString PlainJoin()
     return QStringLiteral(" from student s join seatallot a on") + Key + QStringLiteral(" where 1 = 1");
 }
 
-QString RowsOfRanks(DbConnection &db)
+QString RowsOfRanks(DbConnection &db, const Lane &lane, const QList<qint64> &ranks, int places, DbParams &params)
 {
-    const bool both = IndexCatalog::Has(db, QStringLiteral("student_rank")) &&
-                      IndexCatalog::Has(db, QStringLiteral("seatallot_key"));
-    return QStringLiteral(" from student s") + IndexCatalog::Force(db, QStringLiteral("student_rank")) +
-           (both ? QStringLiteral(" straight_join") : QStringLiteral(" join")) + QStringLiteral(" seatallot a") +
-           IndexCatalog::Force(db, QStringLiteral("seatallot_key")) + QStringLiteral(" on") + Key;
+    using IndexCatalog::Has;
+    // A candidate's rows by their key; else by his DAVRO Id., still a few rows.
+    const bool rowsByKey = Has(db, QStringLiteral("seatallot_key")) || Has(db, QStringLiteral("seatallot_examregno"));
+    QString studentIndex;
+    if (Has(db, QStringLiteral("student_rank")))
+        studentIndex = QStringLiteral("student_rank");
+    else if (lane.candidateCollege && Has(db, QStringLiteral("student_course_rank")))
+        studentIndex = QStringLiteral("student_course_rank");   // the lane names his course
+    if (!studentIndex.isEmpty() && rowsByKey)
+        return QStringLiteral(" from student s force index (%1) straight_join seatallot a").arg(studentIndex) +
+               IndexCatalog::Force(db, QStringLiteral("seatallot_key")) + QStringLiteral(" on") + Key +
+               QStringLiteral(" where 1 = 1") + RankIn(ranks, places, params);
+    if (studentIndex.isEmpty() && Has(db, QStringLiteral("seatallot_rank"))) {
+        // The rows by the rank they carry, which a live row shares with its candidate;
+        // his own rank still decides.
+        const QString where = QStringLiteral(" where 1 = 1") + rankIn(QStringLiteral("a.frank"), ranks, places, params) +
+                              RankIn(ranks, places, params);
+        return QStringLiteral(" from seatallot a force index (seatallot_rank) straight_join student s on") + Key + where;
+    }
+    return QStringLiteral(" from student s") + IndexCatalog::Force(db, studentIndex) + QStringLiteral(" join seatallot a") +
+           IndexCatalog::Force(db, QStringLiteral("seatallot_key")) + QStringLiteral(" on") + Key +
+           QStringLiteral(" where 1 = 1") + RankIn(ranks, places, params);
 }
 
 QString RankIn(const QList<qint64> &ranks, int places, DbParams &params)
 {
-    QStringList marks;
-    for (int k = 0; k < places; ++k) {
-        marks << QStringLiteral("?");
-        params << ranks.value(std::min(k, int(ranks.size()) - 1));
-    }
-    return QStringLiteral(" and s.frank in (%1)").arg(marks.join(QLatin1Char(',')));
+    return rankIn(QStringLiteral("s.frank"), ranks, places, params);
 }
 
 } // namespace WaitingWalk

@@ -62,9 +62,12 @@ bool Walkable(DbConnection &db, const Lane &lane);
 // " from student s join seatallot a on <the key> where 1 = 1": the plain statements'
 // join, naming no index, for the conditions to follow.
 QString PlainJoin();
-// " from student s ... seatallot a on <the key>" for reading the rows of a few ranks:
-// by the rank index, then the key index, where the database has them.
-QString RowsOfRanks(DbConnection &db);
+// " from student s ... seatallot a on <the key> where 1 = 1 and s.frank in (?, ...)"
+// for reading the lane's rows of a few ranks (`places` markers, see RankIn): the
+// candidates by the rank index (by the course's where the lane names the course),
+// then their rows by the key index; without the candidates' index, the rows by
+// theirs; the plain join where neither serves.
+QString RowsOfRanks(DbConnection &db, const Lane &lane, const QList<qint64> &ranks, int places, DbParams &params);
 // " and s.frank in (?, ...)" with `places` markers, the ranks bound (the last repeated
 // to fill them, so that one statement text serves any number of ranks).
 QString RankIn(const QList<qint64> &ranks, int places, DbParams &params);

@@ -22,6 +22,7 @@ const QStringList Centres = {"BENGALURU", "MYSURU", "KALABURAGI"};
 //   X his row of this round closed     N not registered
 //   R waiting without a rank           t waiting, same rank as the one before
 //   K keeps a college on his student row, his row of this round waits
+//   Z waiting, his row without a centre (NULL)
 // Each candidate's centre follows from his number.
 void writeQueue(const QString &pattern)
 {
@@ -47,10 +48,11 @@ void writeQueue(const QString &pattern)
             continue;
         const QString type = (k == 'E' || k == 'P') ? "'R0'" : "'R1'";
         const QString closed = k == 'X' ? "'2026-06-02 12:00:00'" : "null";
-        rows << QStringLiteral("('A%1', 'D%2', %3, 'BTECH', %4, '%5', %6, %7)")
+        const QString centre = k == 'Z' ? QStringLiteral("null") : "'" + Centres[(n * 7) % 3] + "'";
+        rows << QStringLiteral("('A%1', 'D%2', %3, 'BTECH', %4, %5, %6, %7)")
                     .arg(n)
                     .arg(n, 5, 10, QLatin1Char('0'))
-                    .arg(r, type, Centres[(n * 7) % 3], college, closed);
+                    .arg(r, type, centre, college, closed);
     }
     db.execute("insert into student (app_no, fexamregno, frank, fsubcode, fregister, fcollcode, fhold, fsuspend)"
                " values " + students.join(','));
@@ -127,14 +129,21 @@ private slots:
         QTest::newRow("blank colleges among the held") << repeat("BH", 100) + repeat("B", 20) + repeat("W", 20) << 2;
         QTest::newRow("fewer waiting than asked") << front + repeat("H", 100) + "WWW" + repeat("E", 100) << 6;
         QTest::newRow("nobody waiting") << front + repeat("E", 100) + repeat("H", 100) << 6;
+        QTest::newRow("a row without a centre") << front + repeat("H", 30) + "WZW" + repeat("W", 30) << 1;
     }
     void ranksAreThePlainStatementsRanks()
     {
         QFETCH(QString, pattern);
         QFETCH(int, rounds);
         writeQueue(pattern);
-        // The indexes of both walks, of one walk alone, of none.
-        const QList<QStringList> dropped = {{}, {"seatallot_queue", "seatallot_centre_queue"}, {"student_queue"}, {"*"}};
+        // The indexes of both walks, of one walk alone, of none; each queue index of the
+        // rows missing alone, where the other walks for it.
+        const QList<QStringList> dropped = {{},
+                                            {"seatallot_queue", "seatallot_centre_queue"},
+                                            {"student_queue"},
+                                            {"*"},
+                                            {"seatallot_queue"},
+                                            {"seatallot_centre_queue"}};
         for (const QStringList &drop : dropped) {
             if (drop == QStringList{"*"})
                 SchemaIndexes::Drop();
