@@ -81,20 +81,28 @@ bool byCentres(DbConnection &db, const Lane &lane)
            IndexCatalog::Has(db, QStringLiteral("seatallot_centre_queue"));
 }
 
-// The centres of the course's and counselling type's rows, by the centres' index (a
-// few entries for each); none when a row has none (NULL or ''), which no walk of one
-// centre finds.
+// The centres of the course's and counselling type's rows, by the centres' index, one
+// look-up for each (the least after the one before: a loose scan, which the server does
+// not choose for a prepared DISTINCT); none when a row has none (NULL or ''), which no
+// walk of one centre finds, or when there are more than a walk of each would pay for.
 std::optional<QStringList> centresOf(DbConnection &db, const Lane &lane)
 {
-    const ResultSet rs = db.query(QStringLiteral("select distinct a.fregplace from seatallot a"
-                                                 " force index (seatallot_centre_queue)"
-                                                 " where a.fcountype = ? and a.fmainsub = ?"),
-                                  {lane.counsellingType, lane.course});
+    constexpr int MostCentres = 32;
+    const QString least = QStringLiteral("select min(a.fregplace) from seatallot a force index (seatallot_centre_queue)"
+                                         " where a.fcountype = ? and a.fmainsub = ?");
+    const ResultSet first = db.query(QStringLiteral("select (%1), exists (select 1 from seatallot a"
+                                                    " force index (seatallot_centre_queue) where a.fcountype = ?"
+                                                    " and a.fmainsub = ? and a.fregplace is null)")
+                                         .arg(least),
+                                     {lane.counsellingType, lane.course, lane.counsellingType, lane.course});
+    if (first.text(1) != QLatin1String("0"))
+        return std::nullopt;
     QStringList out;
-    for (int r = 0; r < rs.rowCount(); ++r) {
-        if (rs.textAt(r, 0).isEmpty())
+    for (ResultSet step = first; !step.isNull(0);) {
+        if (step.text(0).isEmpty() || out.size() == MostCentres)
             return std::nullopt;
-        out << rs.textAt(r, 0);
+        out << step.raw(0);
+        step = db.query(least + QStringLiteral(" and a.fregplace > ?"), {lane.counsellingType, lane.course, out.back()});
     }
     return out;
 }

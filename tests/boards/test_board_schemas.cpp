@@ -156,7 +156,7 @@ private slots:
         QTest::newRow("centres' queue: the counters walk the queue of every centre")
             << "seatallot_centre_queue" << QStringList{"force index (seatallot_queue)"};
         QTest::newRow("queue: the waiting walk each centre's queue")
-            << "seatallot_queue" << QStringList{"select distinct a.fregplace", "force index (seatallot_centre_queue)"};
+            << "seatallot_queue" << QStringList{"min(a.fregplace) from seatallot a force index (seatallot_centre_queue)"};
         QTest::newRow("candidates by rank: rows by their rank")
             << "student_rank" << QStringList{"force index (seatallot_rank) straight_join student s"};
         QTest::newRow("rows by key: by DAVRO Id.")
