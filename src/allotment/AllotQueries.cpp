@@ -67,11 +67,11 @@ const QString &QueueHeadColumns()
     return columns;
 }
 
-QueueHeadQuery QueueHeadStatement(const QString &course, const QString &counsellingType)
+QueueHeadQuery QueueHeadStatement(DbConnection &db, const QString &course, const QString &counsellingType)
 {
     DbParams params;
     const QString where = WaitingWalk::Conditions(headLane(course, counsellingType), params);
-    return {QueueHeadColumns() + WaitingWalk::PlainJoin() + where + QStringLiteral(" order by s.frank, a.fregcode limit 1"),
+    return {QueueHeadColumns() + WaitingWalk::PlainJoin(db) + where + QStringLiteral(" order by s.frank, a.fregcode limit 1"),
             params};
 }
 
@@ -94,7 +94,7 @@ std::optional<QueueHead> ReadQueueHead(DbConnection &db, const QString &course, 
                 return headFrom(rs);
         }
     }
-    const QueueHeadQuery q = QueueHeadStatement(course, counsellingType);
+    const QueueHeadQuery q = QueueHeadStatement(db, course, counsellingType);
     const ResultSet rs = db.query(q.sql, q.params);
     if (rs.isEmpty())
         return std::nullopt;

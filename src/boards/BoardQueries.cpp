@@ -139,7 +139,7 @@ ResultSet ReadWaiting(DbConnection &db, int limit)
     }
     DbParams params;
     const QString where = WaitingWalk::Conditions(lane, params);
-    return db.query(WaitingColumns + WaitingWalk::PlainJoin() + where +
+    return db.query(WaitingColumns + WaitingWalk::PlainJoin(db) + where +
                         QStringLiteral(" order by s.frank, s.fexamregno limit %1").arg(limit),
                     params);
 }

@@ -176,7 +176,7 @@ QList<qint64> plainRanks(DbConnection &db, const Lane &lane, bool different)
     DbParams params;
     const QString where = Conditions(lane, params);
     const ResultSet rs = db.query(QStringLiteral("select %1s.frank").arg(different ? QStringLiteral("distinct ") : QString()) +
-                                      PlainJoin() + where +
+                                      PlainJoin(db) + where +
                                       QStringLiteral(" order by s.frank limit %1").arg(lane.need),
                                   params);
     QList<qint64> out;
@@ -357,9 +357,21 @@ QVector<QList<qint64>> RowRanks(DbConnection &db, const QVector<Lane> &lanes)
     return out;
 }
 
-QString PlainJoin()
+QString PlainJoin(DbConnection &db)
 {
-    return QStringLiteral(" from student s join seatallot a on") + Key + QStringLiteral(" where 1 = 1");
+    // Every one of the program's indexes of the two tables that the database has,
+    // set aside by name (naming one it lacks would fail), so that the plain statement
+    // takes the scans it takes where there is none: with some of them the server
+    // chose a range over the whole of seatallot by DAVRO Id., four times as slow.
+    const auto ignored = [&db](const char *table) {
+        QStringList names;
+        for (const IndexCatalog::ProgramIndex &i : IndexCatalog::ProgramIndexes())
+            if (qstrcmp(i.table, table) == 0 && IndexCatalog::Has(db, QLatin1String(i.name)))
+                names << QLatin1String(i.name);
+        return names.isEmpty() ? QString() : QStringLiteral(" ignore index (%1)").arg(names.join(QStringLiteral(", ")));
+    };
+    return QStringLiteral(" from student s") + ignored("student") + QStringLiteral(" join seatallot a") +
+           ignored("seatallot") + QStringLiteral(" on") + Key + QStringLiteral(" where 1 = 1");
 }
 
 QString RowsOfRanks(DbConnection &db, const Lane &lane, const QList<qint64> &ranks, int places, DbParams &params)

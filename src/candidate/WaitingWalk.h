@@ -59,9 +59,11 @@ QVector<QList<qint64>> RowRanks(DbConnection &db, const QVector<Lane> &lanes);
 // reading the queue does not mean reading every waiting row.
 bool Walkable(DbConnection &db, const Lane &lane);
 
-// " from student s join seatallot a on <the key> where 1 = 1": the plain statements'
-// join, naming no index, for the conditions to follow.
-QString PlainJoin();
+// " from student s ignore index (...) join seatallot a ignore index (...) on <the key>
+// where 1 = 1": the plain statements' join, for the conditions to follow, with the
+// program's indexes of the two tables that the database has set aside, so that it is
+// read as it is without any (full scans, each candidate by primary key).
+QString PlainJoin(DbConnection &db);
 // " from student s ... seatallot a on <the key> where 1 = 1 and s.frank in (?, ...)"
 // for reading the lane's rows of a few ranks (`places` markers, see RankIn): the
 // candidates by the rank index (by the course's where the lane names the course),

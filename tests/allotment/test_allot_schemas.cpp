@@ -9,7 +9,6 @@
 #include "common/RunValues.h"
 #include "support/SchemaIndexes.h"
 #include "support/StatementRecorder.h"
-#include "candidate/WaitingWalk.h"
 #include <QtTest>
 
 using namespace AllotFixture;
@@ -135,7 +134,7 @@ private slots:
             return out;
         });
         QCOMPARE(got, reference);
-        QCOMPARE(sent.filter(WaitingWalk::PlainJoin()), QStringList());
+        QCOMPARE(sent.filter("ignore index ("), QStringList());   // no plain statement
         if (!named.isEmpty())
             QVERIFY2(sent.filter(named).size() > 0, qPrintable(named + " in none of\n" + sent.join('\n')));
     }

@@ -7,7 +7,6 @@
 // his row of this round waits.
 #include "BoardFixture.h"
 #include "boards/BoardQueries.h"
-#include "candidate/WaitingWalk.h"
 #include "common/RunValues.h"
 #include "support/SchemaIndexes.h"
 #include "support/StatementRecorder.h"
@@ -178,7 +177,7 @@ private slots:
         QCOMPARE(got, reference);
         for (const QString &fragment : named)
             QVERIFY2(sent.filter(fragment).size() > 0, qPrintable(fragment + " in none of\n" + sent.join('\n')));
-        QCOMPARE(sent.filter(WaitingWalk::PlainJoin()), QStringList());
+        QCOMPARE(sent.filter("ignore index ("), QStringList());   // no plain statement
     }
 };
 

@@ -160,9 +160,16 @@ private slots:
                 QVERIFY2(best == plainRanks(true, {}, 0, need), qPrintable(QStringLiteral("%1, best %2").arg(where).arg(need)));
                 if (drop.isEmpty())
                     QVERIFY2(sent <= rounds, qPrintable(QStringLiteral("%1 rounds for %2 ranks").arg(sent).arg(need)));
-                // The boards' rows.
-                QVERIFY2(WaitingWalk::RowRanks(Db(), {lane(false, {}, 0, need)}).front() == plainRanks(false, {}, 0, need),
-                         qPrintable(QStringLiteral("%1, rows %2").arg(where).arg(need)));
+                // The boards' rows; by the plain statement without both queues of the rows,
+                // the indexes still there set aside.
+                QStringList sentRows;
+                DbConnection::setStatementHook([&](const QString &sql) { sentRows << sql; });
+                const QList<qint64> rowRanks = WaitingWalk::RowRanks(Db(), {lane(false, {}, 0, need)}).front();
+                DbConnection::setStatementHook({});
+                QVERIFY2(rowRanks == plainRanks(false, {}, 0, need), qPrintable(QStringLiteral("%1, rows %2").arg(where).arg(need)));
+                if (drop.size() == 2)
+                    QVERIFY2(sentRows.filter("ignore index (seatallot_key, seatallot_examregno, seatallot_rank").size() == 1,
+                             qPrintable(sentRows.join('\n')));
             }
             // Every counter of every centre, walked together.
             for (const QString &centre : Centres) {
