@@ -377,27 +377,25 @@ QString PlainJoin(DbConnection &db)
 QString RowsOfRanks(DbConnection &db, const Lane &lane, const QList<qint64> &ranks, int places, DbParams &params)
 {
     using IndexCatalog::Has;
-    // A candidate's rows by their key; else by his DAVRO Id., still a few rows.
-    const bool rowsByKey = Has(db, QStringLiteral("seatallot_key")) || Has(db, QStringLiteral("seatallot_examregno"));
     QString studentIndex;
     if (Has(db, QStringLiteral("student_rank")))
         studentIndex = QStringLiteral("student_rank");
     else if (lane.candidateCollege && Has(db, QStringLiteral("student_course_rank")))
         studentIndex = QStringLiteral("student_course_rank");   // the lane names his course
-    if (!studentIndex.isEmpty() && rowsByKey)
+    if (!studentIndex.isEmpty()) {
+        // Their rows by the key index; without it the server takes the DAVRO Id.'s.
         return QStringLiteral(" from student s force index (%1) straight_join seatallot a").arg(studentIndex) +
                IndexCatalog::Force(db, QStringLiteral("seatallot_key")) + QStringLiteral(" on") + Key +
                QStringLiteral(" where 1 = 1") + RankIn(ranks, places, params);
-    if (studentIndex.isEmpty() && Has(db, QStringLiteral("seatallot_rank"))) {
+    }
+    if (Has(db, QStringLiteral("seatallot_rank"))) {
         // The rows by the rank they carry, which a live row shares with its candidate;
         // his own rank still decides.
         const QString where = QStringLiteral(" where 1 = 1") + rankIn(QStringLiteral("a.frank"), ranks, places, params) +
                               RankIn(ranks, places, params);
         return QStringLiteral(" from seatallot a force index (seatallot_rank) straight_join student s on") + Key + where;
     }
-    return QStringLiteral(" from student s") + IndexCatalog::Force(db, studentIndex) + QStringLiteral(" join seatallot a") +
-           IndexCatalog::Force(db, QStringLiteral("seatallot_key")) + QStringLiteral(" on") + Key +
-           QStringLiteral(" where 1 = 1") + RankIn(ranks, places, params);
+    return PlainJoin(db) + RankIn(ranks, places, params);
 }
 
 QString RankIn(const QList<qint64> &ranks, int places, DbParams &params)

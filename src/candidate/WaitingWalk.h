@@ -68,7 +68,7 @@ QString PlainJoin(DbConnection &db);
 // for reading the lane's rows of a few ranks (`places` markers, see RankIn): the
 // candidates by the rank index (by the course's where the lane names the course),
 // then their rows by the key index; without the candidates' index, the rows by
-// theirs; the plain join where neither serves.
+// theirs; the plain join (PlainJoin) where neither serves.
 QString RowsOfRanks(DbConnection &db, const Lane &lane, const QList<qint64> &ranks, int places, DbParams &params);
 // " and s.frank in (?, ...)" with `places` markers, the ranks bound (the last repeated
 // to fill them, so that one statement text serves any number of ranks).
