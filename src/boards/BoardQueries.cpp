@@ -115,10 +115,14 @@ ResultSet ReadLastAllotment(DbConnection &db)
 
 ResultSet ReadSurrenderedSeats(DbConnection &db, const QString &examRegNo)
 {
-    return db.query(QStringLiteral("select a.fcollcode, a.fcatcode, c.fcollname, c.ftown from seatallot a, college c"
-                                   " where a.fcollcode = c.fcollcode and a.fexamregno = ? and a.fmainsub = ?"
-                                   " and a.fallotdate is not null and a.fcanceldate is not null"
-                                   " and a.fcountype <> ? order by a.fcanceldate desc, a.fregcode desc"),
+    // His rows by DAVRO Id.; without that index, by a scan: the course's index takes
+    // the whole course, row by row, slower than the scan.
+    return db.query(QStringLiteral("select a.fcollcode, a.fcatcode, c.fcollname, c.ftown from seatallot a") +
+                        WaitingWalk::IgnoredIndexes(db, "seatallot", QStringLiteral("seatallot_examregno")) +
+                        QStringLiteral(", college c"
+                                       " where a.fcollcode = c.fcollcode and a.fexamregno = ? and a.fmainsub = ?"
+                                       " and a.fallotdate is not null and a.fcanceldate is not null"
+                                       " and a.fcountype <> ? order by a.fcanceldate desc, a.fregcode desc"),
                     {examRegNo, Run().SubjectCode, Run().CounsellingType});
 }
 

@@ -73,11 +73,11 @@ QString rowsWalk(DbConnection &db, const Lane &lane)
     return {};
 }
 
-// Whether a lane of any centre whose rows decide is walked by the centres' index
-// instead, one walk for each centre (centresOf).
+// Whether the rows of a lane of any centre are walked by the centres' index instead,
+// one walk for each centre (centreLanes).
 bool byCentres(DbConnection &db, const Lane &lane)
 {
-    return lane.centre.isEmpty() && !lane.candidateCollege && rowsWalk(db, lane).isEmpty() &&
+    return lane.centre.isEmpty() && rowsWalk(db, lane).isEmpty() &&
            IndexCatalog::Has(db, QStringLiteral("seatallot_centre_queue"));
 }
 
@@ -103,6 +103,21 @@ std::optional<QStringList> centresOf(DbConnection &db, const Lane &lane)
             return std::nullopt;
         out << step.raw(0);
         step = db.query(least + QStringLiteral(" and a.fregplace > ?"), {lane.counsellingType, lane.course, out.back()});
+    }
+    return out;
+}
+
+// The lane once for each centre of its rows, where byCentres; none when a row has no
+// centre.
+std::optional<QVector<Lane>> centreLanes(DbConnection &db, const Lane &lane)
+{
+    const std::optional<QStringList> centres = centresOf(db, lane);
+    if (!centres)
+        return std::nullopt;
+    QVector<Lane> out;
+    for (const QString &centre : *centres) {
+        out << lane;
+        out.back().centre = centre;
     }
     return out;
 }
@@ -211,8 +226,18 @@ bool Walkable(DbConnection &db, const Lane &lane)
 
 QList<qint64> BestRanks(DbConnection &db, const Lane &lane)
 {
-    if (!hasSide(db, lane, Candidates) && !hasSide(db, lane, Rows))
+    // The lanes each side walks: the lane itself where it has its indexes; the rows
+    // without their queue, each centre's by the centres' queue.
+    QVector<Lane> sides[2];
+    if (hasSide(db, lane, Candidates))
+        sides[Candidates] << lane;
+    if (hasSide(db, lane, Rows))
+        sides[Rows] << lane;
+    else if (byCentres(db, lane))
+        sides[Rows] = centreLanes(db, lane).value_or(QVector<Lane>());
+    if (sides[Candidates].isEmpty() && sides[Rows].isEmpty())
         return plainRanks(db, lane, true);
+    const auto idOf = [](int side, int k, int b) { return (k * 2 + side) * 2 + b; };
     qint64 from = Lowest;
     int window = std::max(FirstWindow, 2 * lane.need);
     QList<qint64> found;   // every waiting rank below `from`, best first
@@ -224,12 +249,11 @@ QList<qint64> BestRanks(DbConnection &db, const Lane &lane)
         QStringList parts;
         DbParams params;
         for (Side side : {Candidates, Rows}) {
-            if (!hasSide(db, lane, side))
-                continue;
+            for (int k = 0; k < sides[side].size(); ++k)
             for (int b = 0; b < 2; ++b) {
-                const int id = side * 2 + b;
+                const int id = idOf(side, k, b);
                 DbParams windowParams, lookupParams;
-                const Walk w = walkOf(lane, side, NoCollege[b], window, from, windowParams, lookupParams);
+                const Walk w = walkOf(sides[side][k], side, NoCollege[b], window, from, windowParams, lookupParams);
                 parts << QStringLiteral("(select %1 as walk, count(*) as n, max(w.frank) as frank from (%2) w)")
                              .arg(id)
                              .arg(w.window);
@@ -259,12 +283,13 @@ QList<qint64> BestRanks(DbConnection &db, const Lane &lane)
         qint64 furthest = from;
         QList<qint64> furthestRanks;
         for (Side side : {Candidates, Rows}) {
-            if (!hasSide(db, lane, side))
+            if (sides[side].isEmpty())
                 continue;
             qint64 end = Beyond;
             QList<qint64> ranks;
+            for (int k = 0; k < sides[side].size(); ++k)
             for (int b = 0; b < 2; ++b) {
-                const WalkRead w = read.value(side * 2 + b);
+                const WalkRead w = read.value(idOf(side, k, b));
                 if (w.entries >= window)   // more entries may follow its last
                     end = std::min(end, w.last);
                 ranks += w.ranks;
@@ -303,12 +328,11 @@ QVector<QList<qint64>> RowRanks(DbConnection &db, const QVector<Lane> &lanes)
     QVector<int> ownerOf;
     QStringList indexOf;
     for (int i = 0; i < lanes.size(); ++i) {
-        const std::optional<QStringList> centres =
-            byCentres(db, lanes[i]) ? centresOf(db, lanes[i]) : std::optional<QStringList>();
+        const std::optional<QVector<Lane>> centres =
+            byCentres(db, lanes[i]) ? centreLanes(db, lanes[i]) : std::optional<QVector<Lane>>();
         if (centres) {
-            for (const QString &centre : *centres) {
-                walks << lanes[i];
-                walks.back().centre = centre;
+            for (const Lane &centre : *centres) {
+                walks << centre;
                 ownerOf << i;
                 indexOf << QStringLiteral("seatallot_centre_queue");
             }
@@ -357,21 +381,21 @@ QVector<QList<qint64>> RowRanks(DbConnection &db, const QVector<Lane> &lanes)
     return out;
 }
 
+QString IgnoredIndexes(DbConnection &db, const char *table, const QString &keep)
+{
+    QStringList names;
+    for (const IndexCatalog::ProgramIndex &i : IndexCatalog::ProgramIndexes())
+        if (qstrcmp(i.table, table) == 0 && keep != QLatin1String(i.name) && IndexCatalog::Has(db, QLatin1String(i.name)))
+            names << QLatin1String(i.name);
+    return names.isEmpty() ? QString() : QStringLiteral(" ignore index (%1)").arg(names.join(QStringLiteral(", ")));
+}
+
 QString PlainJoin(DbConnection &db)
 {
-    // Every one of the program's indexes of the two tables that the database has,
-    // set aside by name (naming one it lacks would fail), so that the plain statement
-    // takes the scans it takes where there is none: with some of them the server
-    // chose a range over the whole of seatallot by DAVRO Id., four times as slow.
-    const auto ignored = [&db](const char *table) {
-        QStringList names;
-        for (const IndexCatalog::ProgramIndex &i : IndexCatalog::ProgramIndexes())
-            if (qstrcmp(i.table, table) == 0 && IndexCatalog::Has(db, QLatin1String(i.name)))
-                names << QLatin1String(i.name);
-        return names.isEmpty() ? QString() : QStringLiteral(" ignore index (%1)").arg(names.join(QStringLiteral(", ")));
-    };
-    return QStringLiteral(" from student s") + ignored("student") + QStringLiteral(" join seatallot a") +
-           ignored("seatallot") + QStringLiteral(" on") + Key + QStringLiteral(" where 1 = 1");
+    // With some of the indexes the server chose a range over the whole of seatallot by
+    // DAVRO Id., four times as slow as the scans.
+    return QStringLiteral(" from student s") + IgnoredIndexes(db, "student") + QStringLiteral(" join seatallot a") +
+           IgnoredIndexes(db, "seatallot") + QStringLiteral(" on") + Key + QStringLiteral(" where 1 = 1");
 }
 
 QString RowsOfRanks(DbConnection &db, const Lane &lane, const QList<qint64> &ranks, int places, DbParams &params)

@@ -29,7 +29,9 @@
 // The walks rest on what registration and allotment keep true of a live row: it
 // carries the rank its candidate had when he registered, and a row of the round
 // holds a college only when its candidate does. Where the database lacks the indexes
-// a walk names, that walk is left out; with neither, the plain statement answers.
+// a walk names, that walk is left out, or walks another index: one centre's rows the
+// queue of every centre's, every centre's rows each centre's queue; with none, the
+// plain statement answers.
 namespace WaitingWalk {
 
 // Which waiting candidates a reader wants.
@@ -64,6 +66,10 @@ bool Walkable(DbConnection &db, const Lane &lane);
 // program's indexes of the two tables that the database has set aside, so that it is
 // read as it is without any (full scans, each candidate by primary key).
 QString PlainJoin(DbConnection &db);
+// " ignore index (...)" naming each of the program's indexes of `table` that the
+// database has (naming one it lacks would fail), but `keep`; "" when none: so that a
+// statement that only `keep` serves well takes the scan it takes without any index.
+QString IgnoredIndexes(DbConnection &db, const char *table, const QString &keep = {});
 // " from student s ... seatallot a on <the key> where 1 = 1 and s.frank in (?, ...)"
 // for reading the lane's rows of a few ranks (`places` markers, see RankIn): the
 // candidates by the rank index (by the course's where the lane names the course),

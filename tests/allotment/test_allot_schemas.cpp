@@ -112,7 +112,7 @@ private slots:
         const QMap<QString, QString> named = {
             {"student_queue", "force index (seatallot_queue)"},
             {"seatallot_key", "force index (student_rank) straight_join seatallot a on"},
-            {"seatallot_queue", "force index (student_queue)"},
+            {"seatallot_queue", "force index (seatallot_centre_queue)"},
             {"student_rank", "force index (student_course_rank) straight_join seatallot a force index (seatallot_key)"}};
         for (const QString &index : SchemaIndexes::ProgramIndexesOf({"student", "seatallot"}))
             QTest::newRow(qPrintable(index)) << index << named.value(index);
@@ -134,7 +134,7 @@ private slots:
             return out;
         });
         QCOMPARE(got, reference);
-        QCOMPARE(sent.filter("ignore index ("), QStringList());   // no plain statement
+        QCOMPARE(sent.filter("join seatallot a ignore index ("), QStringList());   // no plain statement
         if (!named.isEmpty())
             QVERIFY2(sent.filter(named).size() > 0, qPrintable(named + " in none of\n" + sent.join('\n')));
     }

@@ -147,7 +147,8 @@ private slots:
     }
 
     // The queue reads take another index where one is missing, never the plain
-    // statement's scans, and still give its rows.
+    // statement's scans, and still give its rows; a read that only its own index
+    // serves takes the scan.
     void aMissingIndexIsWalkedAround_data()
     {
         QTest::addColumn<QString>("index");
@@ -158,6 +159,8 @@ private slots:
             << "seatallot_queue" << QStringList{"min(a.fregplace) from seatallot a force index (seatallot_centre_queue)"};
         QTest::newRow("candidates by rank: rows by their rank")
             << "student_rank" << QStringList{"force index (seatallot_rank) straight_join student s"};
+        QTest::newRow("rows by DAVRO Id.: the seats given back by a scan")
+            << "seatallot_examregno" << QStringList{"from seatallot a ignore index (seatallot_key, seatallot_rank, "};
         QTest::newRow("rows by key: by DAVRO Id.")
             << "seatallot_key" << QStringList{"force index (student_rank) straight_join seatallot a on"};
     }
@@ -177,7 +180,7 @@ private slots:
         QCOMPARE(got, reference);
         for (const QString &fragment : named)
             QVERIFY2(sent.filter(fragment).size() > 0, qPrintable(fragment + " in none of\n" + sent.join('\n')));
-        QCOMPARE(sent.filter("ignore index ("), QStringList());   // no plain statement
+        QCOMPARE(sent.filter("join seatallot a ignore index ("), QStringList());   // no plain statement
     }
 };
 

@@ -137,13 +137,15 @@ private slots:
         QFETCH(int, rounds);
         writeQueue(pattern);
         // The indexes of both walks, of one walk alone, of none; each queue index of the
-        // rows missing alone, where the other walks for it.
+        // rows missing alone, where the other walks for it, and with the candidates' walk
+        // missing too.
         const QList<QStringList> dropped = {{},
                                             {"seatallot_queue", "seatallot_centre_queue"},
                                             {"student_queue"},
                                             {"*"},
                                             {"seatallot_queue"},
-                                            {"seatallot_centre_queue"}};
+                                            {"seatallot_centre_queue"},
+                                            {"seatallot_queue", "student_queue"}};
         for (const QStringList &drop : dropped) {
             if (drop == QStringList{"*"})
                 SchemaIndexes::Drop();
@@ -167,7 +169,7 @@ private slots:
                 const QList<qint64> rowRanks = WaitingWalk::RowRanks(Db(), {lane(false, {}, 0, need)}).front();
                 DbConnection::setStatementHook({});
                 QVERIFY2(rowRanks == plainRanks(false, {}, 0, need), qPrintable(QStringLiteral("%1, rows %2").arg(where).arg(need)));
-                if (drop.size() == 2)
+                if (drop == QStringList{"seatallot_queue", "seatallot_centre_queue"})
                     QVERIFY2(sentRows.filter("ignore index (seatallot_key, seatallot_examregno, seatallot_rank").size() == 1,
                              qPrintable(sentRows.join('\n')));
             }
