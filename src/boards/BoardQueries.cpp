@@ -2,6 +2,7 @@
 #include "boards/CounterGrid.h"
 #include "candidate/CategoryOrder.h"
 #include "candidate/WaitingWalk.h"
+#include "common/IndexCatalog.h"
 #include "common/RunValues.h"
 #include <algorithm>
 #include <optional>
@@ -52,6 +53,21 @@ std::optional<ResultSet> rowsOfRanks(DbConnection &db, const WaitingWalk::Lane &
     if (rs.rowCount() < std::min(limit, int(rowRanks.size())))
         return std::nullopt;
     return rs;
+}
+
+// How the seats a candidate gave back are read: by his DAVRO Id.; without that index,
+// by a queue index, whose entries carry the counselling type and the DAVRO Id., so
+// that only the other types' entries are read, inside the index, and his rows alone
+// looked up (the course's index, which the server took, looks up every row of the
+// course: in a casual round slower than a scan); with neither, by the scan.
+QString surrenderedIndex(DbConnection &db)
+{
+    if (IndexCatalog::Has(db, QStringLiteral("seatallot_examregno")))
+        return {};
+    for (const QString &index : {QStringLiteral("seatallot_queue"), QStringLiteral("seatallot_centre_queue")})
+        if (IndexCatalog::Has(db, index))
+            return IndexCatalog::Force(db, index);
+    return WaitingWalk::IgnoredIndexes(db, "seatallot");
 }
 
 } // namespace
@@ -115,10 +131,8 @@ ResultSet ReadLastAllotment(DbConnection &db)
 
 ResultSet ReadSurrenderedSeats(DbConnection &db, const QString &examRegNo)
 {
-    // His rows by DAVRO Id.; without that index, by a scan: the course's index takes
-    // the whole course, row by row, slower than the scan.
     return db.query(QStringLiteral("select a.fcollcode, a.fcatcode, c.fcollname, c.ftown from seatallot a") +
-                        WaitingWalk::IgnoredIndexes(db, "seatallot", QStringLiteral("seatallot_examregno")) +
+                        surrenderedIndex(db) +
                         QStringLiteral(", college c"
                                        " where a.fcollcode = c.fcollcode and a.fexamregno = ? and a.fmainsub = ?"
                                        " and a.fallotdate is not null and a.fcanceldate is not null"

@@ -381,11 +381,11 @@ QVector<QList<qint64>> RowRanks(DbConnection &db, const QVector<Lane> &lanes)
     return out;
 }
 
-QString IgnoredIndexes(DbConnection &db, const char *table, const QString &keep)
+QString IgnoredIndexes(DbConnection &db, const char *table)
 {
     QStringList names;
     for (const IndexCatalog::ProgramIndex &i : IndexCatalog::ProgramIndexes())
-        if (qstrcmp(i.table, table) == 0 && keep != QLatin1String(i.name) && IndexCatalog::Has(db, QLatin1String(i.name)))
+        if (qstrcmp(i.table, table) == 0 && IndexCatalog::Has(db, QLatin1String(i.name)))
             names << QLatin1String(i.name);
     return names.isEmpty() ? QString() : QStringLiteral(" ignore index (%1)").arg(names.join(QStringLiteral(", ")));
 }

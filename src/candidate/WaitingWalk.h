@@ -67,9 +67,9 @@ bool Walkable(DbConnection &db, const Lane &lane);
 // read as it is without any (full scans, each candidate by primary key).
 QString PlainJoin(DbConnection &db);
 // " ignore index (...)" naming each of the program's indexes of `table` that the
-// database has (naming one it lacks would fail), but `keep`; "" when none: so that a
-// statement that only `keep` serves well takes the scan it takes without any index.
-QString IgnoredIndexes(DbConnection &db, const char *table, const QString &keep = {});
+// database has (naming one it lacks would fail); "" when none: so that a statement
+// takes the scan it takes without any index.
+QString IgnoredIndexes(DbConnection &db, const char *table);
 // " from student s ... seatallot a on <the key> where 1 = 1 and s.frank in (?, ...)"
 // for reading the lane's rows of a few ranks (`places` markers, see RankIn): the
 // candidates by the rank index (by the course's where the lane names the course),

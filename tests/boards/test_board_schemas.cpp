@@ -147,8 +147,7 @@ private slots:
     }
 
     // The queue reads take another index where one is missing, never the plain
-    // statement's scans, and still give its rows; a read that only its own index
-    // serves takes the scan.
+    // statement's scans, and still give their rows.
     void aMissingIndexIsWalkedAround_data()
     {
         QTest::addColumn<QString>("index");
@@ -159,8 +158,8 @@ private slots:
             << "seatallot_queue" << QStringList{"min(a.fregplace) from seatallot a force index (seatallot_centre_queue)"};
         QTest::newRow("candidates by rank: rows by their rank")
             << "student_rank" << QStringList{"force index (seatallot_rank) straight_join student s"};
-        QTest::newRow("rows by DAVRO Id.: the seats given back by a scan")
-            << "seatallot_examregno" << QStringList{"from seatallot a ignore index (seatallot_key, seatallot_rank, "};
+        QTest::newRow("rows by DAVRO Id.: the seats given back by the queue's entries")
+            << "seatallot_examregno" << QStringList{"from seatallot a force index (seatallot_queue), college c"};
         QTest::newRow("rows by key: by DAVRO Id.")
             << "seatallot_key" << QStringList{"force index (student_rank) straight_join seatallot a on"};
     }
