@@ -1,9 +1,11 @@
 #pragma once
 // What the queue benches share: the command line
 //   [runs] [candidates[,candidates ...] [mix ...]] [--no-index[=runs]]
+//   [--drop-each[=runs]] [--drops=index[,index ...]]
 // the loading of each queue mix it names, the timing of one read through the data
 // layer against every statement it sent replayed over the C API, the primary-key
-// point read beside it, and the schema without the project's secondary indexes.
+// point read beside it, the schema without the project's secondary indexes, and
+// each of those indexes dropped alone.
 #include "CApiClient.h"
 #include "Median.h"
 #include "common/DbConnection.h"
@@ -20,6 +22,7 @@
 #include <exception>
 #include <functional>
 #include <map>
+#include <tuple>
 #include <vector>
 
 // ---- command line -----------------------------------------------------------
@@ -29,6 +32,8 @@ struct MixArgs {
     QList<int> sizes;      // none: the database as it stands
     QStringList mixes;     // mix names, see MixNamed
     int noIndexRuns = 0;   // 0: no pass without the secondary indexes
+    int dropEachRuns = 0;  // 0: no pass with one secondary index dropped
+    QStringList drops;     // the indexes dropped one by one; none: each of student and seatallot
 };
 
 inline const QStringList DefaultMixes = {"50", "90", "casual", "held", "rankless"};
@@ -43,9 +48,17 @@ inline MixArgs ParseMixArgs(int argc, char **argv, int defaultRuns)
             a.noIndexRuns = 3;
         else if (arg.startsWith("--no-index="))
             a.noIndexRuns = arg.mid(11).toInt();
+        else if (arg == "--drop-each")
+            a.dropEachRuns = 3;
+        else if (arg.startsWith("--drop-each="))
+            a.dropEachRuns = arg.mid(12).toInt();
+        else if (arg.startsWith("--drops="))
+            a.drops = arg.mid(8).split(',', Qt::SkipEmptyParts);
         else
             positional << arg;
     }
+    if (!a.drops.isEmpty() && a.dropEachRuns == 0)
+        a.dropEachRuns = 3;
     a.runs = positional.size() > 0 ? positional[0].toInt() : defaultRuns;
     if (positional.size() > 1)
         for (const QString &n : positional[1].split(',', Qt::SkipEmptyParts))
@@ -282,13 +295,25 @@ inline PointRead TimePointRead(CApiClient &capi, int runs)
 
 // ---- the schema without the project's secondary indexes ---------------------
 
-// Drops every index but the primary key of student and seatallot and opens the
-// program's connection again, so that it learns anew which indexes there are; puts
-// them back as they were (and reconnects again) when it goes. A run cut short leaves
-// them dropped: the statements that add them back are printed first.
+// Every index of student and seatallot but the primary keys, by name, in table order.
+inline QStringList SecondaryIndexes(CApiClient &capi)
+{
+    QStringList out;
+    for (const QStringList &r : capi.query("select distinct table_name, index_name from information_schema.statistics"
+                                           " where table_schema = database() and table_name in ('student', 'seatallot')"
+                                           " and index_name <> 'PRIMARY' order by table_name desc, index_name"))
+        out << r[1];
+    return out;
+}
+
+// Drops every index but the primary key of student and seatallot (or only the one
+// named) and opens the program's connection again, so that it learns anew which
+// indexes there are; puts them back as they were (and reconnects again) when it goes.
+// A run cut short leaves them dropped: the statements that add them back are printed
+// first.
 class WithoutSecondaryIndexes {
 public:
-    explicit WithoutSecondaryIndexes(CApiClient &capi) : m_capi(capi)
+    explicit WithoutSecondaryIndexes(CApiClient &capi, const QString &only = {}) : m_capi(capi)
     {
         const std::vector<QStringList> rows = capi.query(
             "select table_name, index_name, non_unique, column_name, sub_part from information_schema.statistics"
@@ -297,6 +322,8 @@ public:
         std::map<QString, std::map<QString, QStringList>> parts;
         std::map<QString, bool> unique;
         for (const QStringList &r : rows) {
+            if (!only.isEmpty() && r[1] != only)
+                continue;
             parts[r[0]][r[1]] << QStringLiteral("`%1`%2").arg(r[3], r[4].isNull() ? QString() : "(" + r[4] + ")");
             unique[r[0] + "." + r[1]] = r[2] == "0";
         }
@@ -310,7 +337,8 @@ public:
             m_drop << QStringLiteral("alter table `%1` ").arg(table) + drops.join(", ");
             m_restore << QStringLiteral("alter table `%1` ").arg(table) + adds.join(", ");
         }
-        std::printf("\n-- without the secondary indexes; to put them back by hand:\n");
+        std::printf("\n-- without %s; to put them back by hand:\n",
+                    only.isEmpty() ? "the secondary indexes" : qPrintable("index " + only));
         for (const QString &sql : m_restore)
             std::printf("--   %s;\n", qPrintable(sql));
         for (const QString &sql : m_drop)
@@ -380,9 +408,57 @@ inline void PrintTable(const char *reader, const std::vector<Row> &rows)
     std::fflush(stdout);
 }
 
+// Each read's median and rows examined, one row per size, mix and schema, one column
+// per reader: the schemas side by side.
+inline void PrintSchemas(const char *title, const std::vector<std::pair<const char *, const char *>> &labelled,
+                         const std::map<QString, std::vector<Row>> &tables)
+{
+    std::vector<const char *> readers;
+    for (const auto &[reader, label] : labelled)
+        readers.push_back(reader);
+    std::vector<std::tuple<QString, QString, QString>> order;
+    std::map<std::tuple<QString, QString, QString>, std::map<QString, const Row *>> cells;
+    for (const char *reader : readers) {
+        const auto it = tables.find(reader);
+        if (it == tables.end())
+            continue;
+        for (const Row &r : it->second) {
+            const auto key = std::make_tuple(r.size, r.mix, r.schema);
+            if (cells.find(key) == cells.end())
+                order.push_back(key);
+            cells[key][reader] = &r;
+        }
+    }
+    std::printf("\n%s\n\n| candidates | mix | schema |", title);
+    for (const auto &[reader, label] : labelled)
+        std::printf(" %s |", label);
+    std::printf(" same as plain statements |\n|---|---|---|");
+    for (size_t k = 0; k < readers.size(); ++k)
+        std::printf("---|");
+    std::printf("---|\n");
+    for (const auto &key : order) {
+        std::printf("| %s | %s | %s |", qPrintable(std::get<0>(key)), qPrintable(std::get<1>(key)),
+                    qPrintable(std::get<2>(key)));
+        bool same = true;
+        for (const char *reader : readers) {
+            const Row *r = cells[key][reader];
+            if (!r)
+                std::printf(" |");
+            else if (!r->read.error.isEmpty())
+                std::printf(" FAILED |");
+            else
+                std::printf(" %.2f ms (%s) |", r->read.layerMs, qPrintable(QLocale(QLocale::English).toString(r->read.examined)));
+            same = same && r && r->same != "NO";
+        }
+        std::printf(" %s |\n", same ? "yes" : "NO");
+    }
+    std::fflush(stdout);
+}
+
 // Calls `measure(size, mix, schema, runs)` on the database as it stands (no sizes
 // given) or on each mix of each size after loading it; with --no-index each once
-// more without the secondary indexes, with their own runs. True when every call
+// more without the secondary indexes, with --drop-each once more for each of them
+// dropped alone (schema "no <index>"), with their own runs. True when every call
 // returned true.
 using Measure = std::function<bool(const QString &size, const QString &mix, const QString &schema, int runs)>;
 
@@ -395,6 +471,11 @@ inline bool ForEachMix(CApiClient &capi, const MixArgs &a, const Measure &measur
             WithoutSecondaryIndexes bare(capi);
             ok = measure(size, mix, QStringLiteral("no index"), a.noIndexRuns) && ok;
         }
+        if (a.dropEachRuns > 0)
+            for (const QString &index : a.drops.isEmpty() ? SecondaryIndexes(capi) : a.drops) {
+                WithoutSecondaryIndexes one(capi, index);
+                ok = measure(size, mix, QStringLiteral("no ") + index, a.dropEachRuns) && ok;
+            }
     };
     if (a.sizes.isEmpty()) {
         std::printf("\n== the database as it stands\n");

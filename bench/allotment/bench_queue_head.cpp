@@ -4,13 +4,15 @@
 // statement's plan and the rows the server examined, and checks the head against the
 // plain reference statement (exit status 1 when they differ or a read fails).
 //   bench_queue_head [runs] [candidates[,candidates ...] [mix ...]] [--no-index[=runs]]
+//                    [--drop-each[=runs]] [--drops=index[,index ...]]
 // (ZORVE_DB_SERVER as set by scripts/lib/setup.sh). With candidates, each mix named
 // (50 90 casual held rankless when none; see MixNamed in QueueMixRun.h) first replaces
 // student and seatallot with that counselling day (QueueMix), written through the C
 // API, outside the counters' read timeout. Without, it times the database as it
 // stands, in the control row's course and counselling type. --no-index measures each
 // once more with every index of student and seatallot but the primary keys dropped
-// (3 runs unless named), and puts them back afterwards.
+// (3 runs unless named), and puts them back afterwards; --drop-each once more for each
+// of them dropped alone (or those of --drops), each put back before the next.
 #include "QueueMixRun.h"
 #include "allotment/AllotQueries.h"
 
@@ -56,6 +58,8 @@ int run(int argc, char **argv)
         return row.same == "yes";
     });
     PrintTable("Queue head (ReadQueueHead)", rows);
+    PrintSchemas("The queue head on each schema (data layer, rows examined)", {{"queue head", "queue head"}},
+                 {{QStringLiteral("queue head"), rows}});
     return ok ? 0 : 1;
 }
 

@@ -5,13 +5,15 @@
 // reads one by one: medians, each statement's plan and rows examined, and agreement
 // with the plain statements (exit status 1 when one differs or a read fails).
 //   bench_boards [runs] [candidates[,candidates ...] [mix ...]] [--no-index[=runs]]
+//                [--drop-each[=runs]] [--drops=index[,index ...]]
 // (ZORVE_DB_SERVER as set by scripts/lib/setup.sh; the database holds the demo
 // installation: db/demo-data.sh DIR --candidates 100000 --no-photos). With candidates,
 // each mix named (50 90 casual held rankless when none; see MixNamed in QueueMixRun.h)
 // first replaces student and seatallot with that counselling day (QueueMix), written
 // through the C API; the seat tables stay the demo's. --no-index measures each once
 // more with every index of student and seatallot but the primary keys dropped (3 runs
-// unless named), and puts them back afterwards.
+// unless named), and puts them back afterwards; --drop-each once more for each of them
+// dropped alone (or those of --drops), each put back before the next.
 #include "QueueMixRun.h"
 #include "boards/BoardQueries.h"
 #include "boards/CounterGrid.h"
@@ -197,6 +199,10 @@ int run(int argc, char **argv)
     });
     for (const char *reader : Readers)
         PrintTable(reader, tables[reader]);
+    PrintSchemas("The queue reads and refreshes on each schema (data layer, rows examined)",
+                 {{Readers[4], "next candidate"}, {Readers[5], "ranks list"}, {Readers[6], "counter ranks"},
+                  {Readers[2], "live panel"}, {Readers[3], "counter board"}},
+                 tables);
     return ok ? 0 : 1;
 }
 

@@ -68,11 +68,11 @@ const QString &QueueHeadColumns()
     return columns;
 }
 
-QueueHeadQuery QueueHeadStatement(const QString &course, const QString &counsellingType)
+QueueHeadQuery QueueHeadStatement(DbConnection &db, const QString &course, const QString &counsellingType)
 {
     DbParams params;
     const QString where = WaitingWalk::Conditions(headLane(course, counsellingType), params);
-    return {QueueHeadColumns() + WaitingWalk::PlainJoin() + where + QStringLiteral(" order by s.frank, a.fregcode limit 1"),
+    return {QueueHeadColumns() + WaitingWalk::PlainJoin(db) + where + QStringLiteral(" order by s.frank, a.fregcode limit 1"),
             params};
 }
 
@@ -88,16 +88,16 @@ std::optional<QueueHead> readQueueHead(DbConnection &db, const QString &course, 
             const QList<qint64> rank = WaitingWalk::BestRanks(db, lane);
             if (rank.isEmpty())
                 return std::nullopt;
-            DbParams params{rank.front()};
+            DbParams params;
+            const QString from = WaitingWalk::RowsOfRanks(db, lane, rank.mid(0, 1), 1, params);
             const QString where = WaitingWalk::Conditions(lane, params);
-            const ResultSet rs = db.query(QueueHeadColumns() + WaitingWalk::RowsOfRanks(db) + QStringLiteral(" where s.frank = ?") +
-                                              where + QStringLiteral(" order by a.fregcode limit 1"),
-                                          params);
+            const ResultSet rs =
+                db.query(QueueHeadColumns() + from + where + QStringLiteral(" order by a.fregcode limit 1"), params);
             if (!rs.isEmpty())
                 return headFrom(rs);
         }
     }
-    const QueueHeadQuery q = QueueHeadStatement(course, counsellingType);
+    const QueueHeadQuery q = QueueHeadStatement(db, course, counsellingType);
     const ResultSet rs = db.query(q.sql, q.params);
     if (rs.isEmpty())
         return std::nullopt;

@@ -33,7 +33,7 @@ struct QueueHeadQuery {
     QString sql;
     DbParams params;
 };
-QueueHeadQuery QueueHeadStatement(const QString &course, const QString &counsellingType);
+QueueHeadQuery QueueHeadStatement(DbConnection &db, const QString &course, const QString &counsellingType);
 // How the statement that reads the head's row begins, whichever way it is read.
 const QString &QueueHeadColumns();
 

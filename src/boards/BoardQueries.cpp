@@ -45,14 +45,29 @@ std::optional<ResultSet> rowsOfRanks(DbConnection &db, const WaitingWalk::Lane &
     QList<qint64> ranks = rowRanks;
     ranks.erase(std::unique(ranks.begin(), ranks.end()), ranks.end());
     DbParams params;
-    const QString in = WaitingWalk::RankIn(ranks, lane.need, params);
+    const QString from = WaitingWalk::RowsOfRanks(db, lane, ranks, lane.need, params);
     const QString where = WaitingWalk::Conditions(lane, params);
-    const ResultSet rs = db.query(WaitingColumns + WaitingWalk::RowsOfRanks(db) + QStringLiteral(" where 1 = 1") + in +
-                                      where + QStringLiteral(" order by s.frank, s.fexamregno limit %1").arg(limit),
+    const ResultSet rs = db.query(WaitingColumns + from + where +
+                                      QStringLiteral(" order by s.frank, s.fexamregno limit %1").arg(limit),
                                   params);
     if (rs.rowCount() < std::min(limit, int(rowRanks.size())))
         return std::nullopt;
     return rs;
+}
+
+// How the seats a candidate gave back are read: by his DAVRO Id.; without that index,
+// by a queue index, whose entries carry the counselling type and the DAVRO Id., so
+// that only the other types' entries are read, inside the index, and his rows alone
+// looked up (the course's index, which the server took, looks up every row of the
+// course: in a casual round slower than a scan); with neither, by the scan.
+QString surrenderedIndex(DbConnection &db)
+{
+    if (IndexCatalog::Has(db, QStringLiteral("seatallot_examregno")))
+        return {};
+    for (const QString &index : {QStringLiteral("seatallot_queue"), QStringLiteral("seatallot_centre_queue")})
+        if (IndexCatalog::Has(db, index))
+            return IndexCatalog::Force(db, index);
+    return WaitingWalk::IgnoredIndexes(db, "seatallot");
 }
 
 } // namespace
@@ -116,11 +131,15 @@ ResultSet ReadLastAllotment(DbConnection &db)
 
 ResultSet ReadSurrenderedSeats(DbConnection &db, const QString &examRegNo)
 {
-    return db.query(QStringLiteral("select a.fcollcode, a.fcatcode, c.fcollname, c.ftown from seatallot a, college c"
-                                   " where a.fcollcode = c.fcollcode and a.fexamregno = ? and a.fmainsub = ?"
-                                   " and a.fallotdate is not null and a.fcanceldate is not null"
-                                   " and a.fcountype <> ? order by a.fcanceldate desc, a.fregcode desc"),
-                    {examRegNo, Run().SubjectCode, Run().CounsellingType});
+    return IndexCatalog::Retrying(db, [&] {
+        return db.query(QStringLiteral("select a.fcollcode, a.fcatcode, c.fcollname, c.ftown from seatallot a") +
+                            surrenderedIndex(db) +
+                            QStringLiteral(", college c"
+                                           " where a.fcollcode = c.fcollcode and a.fexamregno = ? and a.fmainsub = ?"
+                                           " and a.fallotdate is not null and a.fcanceldate is not null"
+                                           " and a.fcountype <> ? order by a.fcanceldate desc, a.fregcode desc"),
+                        {examRegNo, Run().SubjectCode, Run().CounsellingType});
+    });
 }
 
 namespace {
@@ -142,7 +161,7 @@ ResultSet readWaiting(DbConnection &db, int limit)
     }
     DbParams params;
     const QString where = WaitingWalk::Conditions(lane, params);
-    return db.query(WaitingColumns + WaitingWalk::PlainJoin() + where +
+    return db.query(WaitingColumns + WaitingWalk::PlainJoin(db) + where +
                         QStringLiteral(" order by s.frank, s.fexamregno limit %1").arg(limit),
                     params);
 }

@@ -64,6 +64,67 @@ QString rowIndex(const Lane &lane)
     return lane.centre.isEmpty() ? QStringLiteral("seatallot_queue") : QStringLiteral("seatallot_centre_queue");
 }
 
+// The index a walk of the lane's registration rows takes: its own; for one centre's
+// lane without it, the index of every centre's, passing other centres' rows inside
+// it; none.
+QString rowsWalk(DbConnection &db, const Lane &lane)
+{
+    if (IndexCatalog::Has(db, rowIndex(lane)))
+        return rowIndex(lane);
+    if (!lane.centre.isEmpty() && IndexCatalog::Has(db, QStringLiteral("seatallot_queue")))
+        return QStringLiteral("seatallot_queue");
+    return {};
+}
+
+// Whether the rows of a lane of any centre are walked by the centres' index instead,
+// one walk for each centre (centreLanes).
+bool byCentres(DbConnection &db, const Lane &lane)
+{
+    return lane.centre.isEmpty() && rowsWalk(db, lane).isEmpty() &&
+           IndexCatalog::Has(db, QStringLiteral("seatallot_centre_queue"));
+}
+
+// The centres of the course's and counselling type's rows, by the centres' index, one
+// look-up for each (the least after the one before: a loose scan, which the server does
+// not choose for a prepared DISTINCT); none when a row has none (NULL or ''), which no
+// walk of one centre finds, or when there are more than a walk of each would pay for.
+std::optional<QStringList> centresOf(DbConnection &db, const Lane &lane)
+{
+    constexpr int MostCentres = 32;
+    const QString least = QStringLiteral("select min(a.fregplace) from seatallot a force index (seatallot_centre_queue)"
+                                         " where a.fcountype = ? and a.fmainsub = ?");
+    const ResultSet first = db.query(QStringLiteral("select (%1), exists (select 1 from seatallot a"
+                                                    " force index (seatallot_centre_queue) where a.fcountype = ?"
+                                                    " and a.fmainsub = ? and a.fregplace is null)")
+                                         .arg(least),
+                                     {lane.counsellingType, lane.course, lane.counsellingType, lane.course});
+    if (first.text(1) != QLatin1String("0"))
+        return std::nullopt;
+    QStringList out;
+    for (ResultSet step = first; !step.isNull(0);) {
+        if (step.text(0).isEmpty() || out.size() == MostCentres)
+            return std::nullopt;
+        out << step.raw(0);
+        step = db.query(least + QStringLiteral(" and a.fregplace > ?"), {lane.counsellingType, lane.course, out.back()});
+    }
+    return out;
+}
+
+// The lane once for each centre of its rows, where byCentres; none when a row has no
+// centre.
+std::optional<QVector<Lane>> centreLanes(DbConnection &db, const Lane &lane)
+{
+    const std::optional<QStringList> centres = centresOf(db, lane);
+    if (!centres)
+        return std::nullopt;
+    QVector<Lane> out;
+    for (const QString &centre : *centres) {
+        out << lane;
+        out.back().centre = centre;
+    }
+    return out;
+}
+
 bool hasSide(DbConnection &db, const Lane &lane, Side side)
 {
     // The candidates' walk passes over those with a college, so it finds every waiting
@@ -197,13 +258,24 @@ QList<qint64> plainRanks(DbConnection &db, const Lane &lane, bool different)
     DbParams params;
     const QString where = Conditions(lane, params);
     const ResultSet rs = db.query(QStringLiteral("select %1s.frank").arg(different ? QStringLiteral("distinct ") : QString()) +
-                                      PlainJoin() + where +
+                                      PlainJoin(db) + where +
                                       QStringLiteral(" order by s.frank limit %1").arg(lane.need),
                                   params);
     QList<qint64> out;
     for (int r = 0; r < rs.rowCount(); ++r)
         out << rs.textAt(r, 0).toLongLong();
     return out;
+}
+
+// " and <column> in (?, ...)" with `places` markers, the ranks bound (the last repeated).
+QString rankIn(const QString &column, const QList<qint64> &ranks, int places, DbParams &params)
+{
+    QStringList marks;
+    for (int k = 0; k < places; ++k) {
+        marks << QStringLiteral("?");
+        params << ranks.value(std::min(k, int(ranks.size()) - 1));
+    }
+    return QStringLiteral(" and %1 in (%2)").arg(column, marks.join(QLatin1Char(',')));
 }
 
 } // namespace
@@ -216,16 +288,26 @@ QString Conditions(const Lane &lane, DbParams &params)
 
 bool Walkable(DbConnection &db, const Lane &lane)
 {
-    return hasSide(db, lane, Candidates) || hasSide(db, lane, Rows);
+    return hasSide(db, lane, Candidates) || hasSide(db, lane, Rows) || byCentres(db, lane);
 }
 
 namespace {
 
 QList<qint64> bestRanks(DbConnection &db, const Lane &lane)
 {
-    if (!Walkable(db, lane))
+    // The lanes each side walks: the lane itself where it has its indexes; the rows
+    // without their queue, each centre's by the centres' queue.
+    QVector<Lane> sides[2];
+    if (hasSide(db, lane, Candidates))
+        sides[Candidates] << lane;
+    if (hasSide(db, lane, Rows))
+        sides[Rows] << lane;
+    else if (byCentres(db, lane))
+        sides[Rows] = centreLanes(db, lane).value_or(QVector<Lane>());
+    if (sides[Candidates].isEmpty() && sides[Rows].isEmpty())
         return plainRanks(db, lane, true);
     const qint64 reach = reaches().value(reachKey(db, lane), Lowest);
+    const auto idOf = [](int side, int k, int b) { return (k * 2 + side) * 2 + b; };
     qint64 from = Lowest;
     int window = std::max(FirstWindow, 2 * lane.need);
     // From the third round on, both walks have met blockers in two windows: the walk
@@ -243,13 +325,12 @@ QList<qint64> bestRanks(DbConnection &db, const Lane &lane)
         QStringList parts;
         DbParams params;
         for (Side side : {Candidates, Rows}) {
-            if (!hasSide(db, lane, side))
-                continue;
+            for (int k = 0; k < sides[side].size(); ++k)
             for (int b = 0; b < 2; ++b) {
-                const int id = side * 2 + b;
+                const int id = idOf(side, k, b);
                 DbParams windowParams, lookupParams;
                 const Walk w =
-                    walkOf(db, lane, side, NoCollege[b], window, from, round >= 3 ? std::optional(reach) : std::nullopt,
+                    walkOf(db, sides[side][k], side, NoCollege[b], window, from, round >= 3 ? std::optional(reach) : std::nullopt,
                            windowParams, lookupParams);
                 // One rank (the wait screen's head) is the best the walk found; more take
                 // the window's rows in order.
@@ -283,12 +364,13 @@ QList<qint64> bestRanks(DbConnection &db, const Lane &lane)
         qint64 furthest = from;
         QList<qint64> furthestRanks;
         for (Side side : {Candidates, Rows}) {
-            if (!hasSide(db, lane, side))
+            if (sides[side].isEmpty())
                 continue;
             qint64 end = Beyond;
             QList<qint64> ranks;
+            for (int k = 0; k < sides[side].size(); ++k)
             for (int b = 0; b < 2; ++b) {
-                const WalkRead w = read.value(side * 2 + b);
+                const WalkRead w = read.value(idOf(side, k, b));
                 if (w.entries >= window)   // more entries may follow its last
                     end = std::min(end, w.last);
                 ranks += w.ranks;
@@ -341,15 +423,36 @@ struct RowRank {
 QVector<QList<RowRank>> walkRows(DbConnection &db, const QVector<Lane> &lanes)
 {
     QVector<QList<RowRank>> out(lanes.size());
-    QStringList parts;
-    DbParams params;
+    // The walks: a lane's own, or one for each centre of a lane that only the centres'
+    // index can walk (each centre's first `need`, merged below, hold the lane's).
+    QVector<Lane> walks;
+    QVector<int> ownerOf;
+    QStringList indexOf;
     for (int i = 0; i < lanes.size(); ++i) {
-        const Lane &lane = lanes[i];
-        if (!hasSide(db, lane, Rows)) {
-            for (qint64 rank : plainRanks(db, lane, false))
+        const std::optional<QVector<Lane>> centres =
+            byCentres(db, lanes[i]) ? centreLanes(db, lanes[i]) : std::optional<QVector<Lane>>();
+        if (centres) {
+            for (const Lane &centre : *centres) {
+                walks << centre;
+                ownerOf << i;
+                indexOf << QStringLiteral("seatallot_centre_queue");
+            }
+            continue;
+        }
+        const QString index = rowsWalk(db, lanes[i]);
+        if (index.isEmpty()) {
+            for (qint64 rank : plainRanks(db, lanes[i], false))
                 out[i] << RowRank{rank, rank};
             continue;
         }
+        walks << lanes[i];
+        ownerOf << i;
+        indexOf << index;
+    }
+    QStringList parts;
+    DbParams params;
+    for (int w = 0; w < walks.size(); ++w) {
+        const Lane &lane = walks[w];
         const qint64 reach = reaches().value(reachKey(db, lane), Lowest);
         for (const char *noCollege : NoCollege) {
             const bool held = passesHeld(db, lane, noCollege, reach);
@@ -364,7 +467,7 @@ QVector<QList<RowRank>> walkRows(DbConnection &db, const QVector<Lane> &lanes)
             }
             QString part = QStringLiteral("(select %1 as lane, a.frank as row_rank, s.frank as frank, %2 as queue_start"
                                           " from seatallot a force index (%3)")
-                               .arg(QString::number(i), start, rowIndex(lane));
+                               .arg(QString::number(w), start, indexOf[w]);
             if (held)
                 part += heldJoin(lane, noCollege, Lowest, reach, params);
             part += QStringLiteral(" straight_join student s on%1 where a.fcountype = ? and a.fmainsub = ?").arg(Key);
@@ -388,7 +491,7 @@ QVector<QList<RowRank>> walkRows(DbConnection &db, const QVector<Lane> &lanes)
     const ResultSet rs = db.query(parts.join(QStringLiteral(" union all ")), params);
     QVector<qint64> start(lanes.size(), Lowest);
     for (int r = 0; r < rs.rowCount(); ++r) {
-        const int i = rs.textAt(r, 0).toInt();
+        const int i = ownerOf[rs.textAt(r, 0).toInt()];
         out[i] << RowRank{rs.textAt(r, 1).toLongLong(), rs.textAt(r, 2).toLongLong()};
         if (!rs.textAt(r, 3).isEmpty())
             start[i] = rs.textAt(r, 3).toLongLong();
@@ -469,28 +572,50 @@ QVector<QList<qint64>> RowRanks(DbConnection &db, const QVector<Lane> &lanes)
     return out;
 }
 
-QString PlainJoin()
+QString IgnoredIndexes(DbConnection &db, const char *table)
 {
-    return QStringLiteral(" from student s join seatallot a on") + Key + QStringLiteral(" where 1 = 1");
+    QStringList names;
+    for (const IndexCatalog::ProgramIndex &i : IndexCatalog::ProgramIndexes())
+        if (qstrcmp(i.table, table) == 0 && IndexCatalog::Has(db, QLatin1String(i.name)))
+            names << QLatin1String(i.name);
+    return names.isEmpty() ? QString() : QStringLiteral(" ignore index (%1)").arg(names.join(QStringLiteral(", ")));
 }
 
-QString RowsOfRanks(DbConnection &db)
+QString PlainJoin(DbConnection &db)
 {
-    const bool both = IndexCatalog::Has(db, QStringLiteral("student_rank")) &&
-                      IndexCatalog::Has(db, QStringLiteral("seatallot_key"));
-    return QStringLiteral(" from student s") + IndexCatalog::Force(db, QStringLiteral("student_rank")) +
-           (both ? QStringLiteral(" straight_join") : QStringLiteral(" join")) + QStringLiteral(" seatallot a") +
-           IndexCatalog::Force(db, QStringLiteral("seatallot_key")) + QStringLiteral(" on") + Key;
+    // With some of the indexes the server chose a range over the whole of seatallot by
+    // DAVRO Id., four times as slow as the scans.
+    return QStringLiteral(" from student s") + IgnoredIndexes(db, "student") + QStringLiteral(" join seatallot a") +
+           IgnoredIndexes(db, "seatallot") + QStringLiteral(" on") + Key + QStringLiteral(" where 1 = 1");
+}
+
+QString RowsOfRanks(DbConnection &db, const Lane &lane, const QList<qint64> &ranks, int places, DbParams &params)
+{
+    using IndexCatalog::Has;
+    QString studentIndex;
+    if (Has(db, QStringLiteral("student_rank")))
+        studentIndex = QStringLiteral("student_rank");
+    else if (lane.candidateCollege && Has(db, QStringLiteral("student_course_rank")))
+        studentIndex = QStringLiteral("student_course_rank");   // the lane names his course
+    if (!studentIndex.isEmpty()) {
+        // Their rows by the key index; without it the server takes the DAVRO Id.'s.
+        return QStringLiteral(" from student s force index (%1) straight_join seatallot a").arg(studentIndex) +
+               IndexCatalog::Force(db, QStringLiteral("seatallot_key")) + QStringLiteral(" on") + Key +
+               QStringLiteral(" where 1 = 1") + RankIn(ranks, places, params);
+    }
+    if (Has(db, QStringLiteral("seatallot_rank"))) {
+        // The rows by the rank they carry, which a live row shares with its candidate;
+        // his own rank still decides.
+        const QString where = QStringLiteral(" where 1 = 1") + rankIn(QStringLiteral("a.frank"), ranks, places, params) +
+                              RankIn(ranks, places, params);
+        return QStringLiteral(" from seatallot a force index (seatallot_rank) straight_join student s on") + Key + where;
+    }
+    return PlainJoin(db) + RankIn(ranks, places, params);
 }
 
 QString RankIn(const QList<qint64> &ranks, int places, DbParams &params)
 {
-    QStringList marks;
-    for (int k = 0; k < places; ++k) {
-        marks << QStringLiteral("?");
-        params << ranks.value(std::min(k, int(ranks.size()) - 1));
-    }
-    return QStringLiteral(" and s.frank in (%1)").arg(marks.join(QLatin1Char(',')));
+    return rankIn(QStringLiteral("s.frank"), ranks, places, params);
 }
 
 } // namespace WaitingWalk

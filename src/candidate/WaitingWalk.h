@@ -35,7 +35,9 @@
 // The walks rest on what registration and allotment keep true of a live row: it
 // carries the rank its candidate had when he registered, and a row of the round
 // holds a college only when its candidate does. Where the database lacks the indexes
-// a walk names, that walk is left out; with neither, the plain statement answers.
+// a walk names, that walk is left out, or walks another index: one centre's rows the
+// queue of every centre's, every centre's rows each centre's queue; with none, the
+// plain statement answers.
 namespace WaitingWalk {
 
 // Which waiting candidates a reader wants.
@@ -67,12 +69,21 @@ QVector<QList<qint64>> RowRanks(DbConnection &db, const QVector<Lane> &lanes);
 // reading the queue does not mean reading every waiting row.
 bool Walkable(DbConnection &db, const Lane &lane);
 
-// " from student s join seatallot a on <the key> where 1 = 1": the plain statements'
-// join, naming no index, for the conditions to follow.
-QString PlainJoin();
-// " from student s ... seatallot a on <the key>" for reading the rows of a few ranks:
-// by the rank index, then the key index, where the database has them.
-QString RowsOfRanks(DbConnection &db);
+// " from student s ignore index (...) join seatallot a ignore index (...) on <the key>
+// where 1 = 1": the plain statements' join, for the conditions to follow, with the
+// program's indexes of the two tables that the database has set aside, so that it is
+// read as it is without any (full scans, each candidate by primary key).
+QString PlainJoin(DbConnection &db);
+// " ignore index (...)" naming each of the program's indexes of `table` that the
+// database has (naming one it lacks would fail); "" when none: so that a statement
+// takes the scan it takes without any index.
+QString IgnoredIndexes(DbConnection &db, const char *table);
+// " from student s ... seatallot a on <the key> where 1 = 1 and s.frank in (?, ...)"
+// for reading the lane's rows of a few ranks (`places` markers, see RankIn): the
+// candidates by the rank index (by the course's where the lane names the course),
+// then their rows by the key index; without the candidates' index, the rows by
+// theirs; the plain join (PlainJoin) where neither serves.
+QString RowsOfRanks(DbConnection &db, const Lane &lane, const QList<qint64> &ranks, int places, DbParams &params);
 // " and s.frank in (?, ...)" with `places` markers, the ranks bound (the last repeated
 // to fill them, so that one statement text serves any number of ranks).
 QString RankIn(const QList<qint64> &ranks, int places, DbParams &params);

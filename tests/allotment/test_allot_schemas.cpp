@@ -1,13 +1,14 @@
 // The merit queue's head and the allotment step on a casual round's blocked front, on
-// the reference schema and on the same tables without any secondary index (an
-// installation's own database): the same heads, the same allotment and the same rows
-// afterwards. Better-ranked candidates who cannot be served are passed over: one
+// the reference schema, on the same tables without any secondary index (an
+// installation's own database) and with each of them missing alone: the same heads,
+// the same allotment and the same rows afterwards. Better-ranked candidates who cannot be served are passed over: one
 // registered only in the earlier round (with or without a paid seat there), a held, a
 // suspended and a rank-less one, and one whose row of this round is closed.
 #include "allotment/AllotQueries.h"
 #include "AllotFixture.h"
 #include "common/RunValues.h"
 #include "support/SchemaIndexes.h"
+#include "support/StatementRecorder.h"
 #include <QtTest>
 
 using namespace AllotFixture;
@@ -100,6 +101,42 @@ private slots:
         QCOMPARE(got.value(2), "head " + m_next.examRegNo + " rank 108 at BENGALURU");
         // His earlier seat went back to the matrix.
         QVERIFY2(got.contains("E002|GM|2|3|1"), qPrintable(got.join('\n')));
+    }
+
+    // With any one index missing: the same, and the head never by the plain statement
+    // (one walk or the other, the head's rows by another index where theirs is missing).
+    void sameHeadsAndAllotmentWithAnyOneIndexMissing_data()
+    {
+        QTest::addColumn<QString>("index");
+        QTest::addColumn<QString>("named");   // in a statement sent
+        const QMap<QString, QString> named = {
+            {"student_queue", "force index (seatallot_queue)"},
+            {"seatallot_key", "force index (student_rank) straight_join seatallot a on"},
+            {"seatallot_queue", "force index (seatallot_centre_queue)"},
+            {"student_rank", "force index (student_course_rank) straight_join seatallot a force index (seatallot_key)"}};
+        for (const QString &index : SchemaIndexes::ProgramIndexesOf({"student", "seatallot"}))
+            QTest::newRow(qPrintable(index)) << index << named.value(index);
+    }
+    void sameHeadsAndAllotmentWithAnyOneIndexMissing()
+    {
+        QFETCH(QString, index);
+        QFETCH(QString, named);
+        static const QStringList reference = [this] {
+            setUp();
+            return headAllotAndRows();
+        }();
+        QStringList sent;
+        const QStringList got = SchemaIndexes::WithoutIndex(index, [this] { setUp(); }, [&] {
+            StatementRecorder::recordStatements();
+            const QStringList out = headAllotAndRows();
+            sent = StatementRecorder::recorded();
+            DbConnection::setStatementHook({});
+            return out;
+        });
+        QCOMPARE(got, reference);
+        QCOMPARE(sent.filter("join seatallot a ignore index ("), QStringList());   // no plain statement
+        if (!named.isEmpty())
+            QVERIFY2(sent.filter(named).size() > 0, qPrintable(named + " in none of\n" + sent.join('\n')));
     }
 };
 

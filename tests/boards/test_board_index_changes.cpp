@@ -49,6 +49,15 @@ void checkQueueReads()
         const QueueMix::Statement ref = QueueMix::ReferenceWaiting(limit);
         QCOMPARE(waitingRows(BoardQueries::ReadWaiting(Db(), limit)), waitingRows(Db().query(ref.sql, ref.params)));
     }
+    // The seats a candidate gave back, read by a queue index where his DAVRO Id.'s is missing.
+    const QString seats = QStringLiteral("select a.fcollcode, a.fcatcode, c.fcollname, c.ftown from seatallot a, college c"
+                                         " where a.fcollcode = c.fcollcode and a.fexamregno = ? and a.fmainsub = ?"
+                                         " and a.fallotdate is not null and a.fcanceldate is not null"
+                                         " and a.fcountype <> ? order by a.fcanceldate desc, a.fregcode desc");
+    for (const char *examRegNo : {"DV250000001", "DV250000300"}) {
+        const ResultSet plain = Db().query(seats, {examRegNo, QueueMix::Course, QueueMix::CounsellingType});
+        QCOMPARE(BoardQueries::ReadSurrenderedSeats(Db(), examRegNo).rowCount(), plain.rowCount());
+    }
     for (const QString &centre : {QueueMix::Centres.at(0), QueueMix::Centres.at(1)}) {
         Run().CentreName = centre;
         const QueueMix::Statement ref = QueueMix::ReferenceCounterRanks(centre);

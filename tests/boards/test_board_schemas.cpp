@@ -1,5 +1,6 @@
-// Every read of the display boards on the reference schema and on the same tables
-// without any secondary index (an installation's own database): the same rows. On a
+// Every read of the display boards on the reference schema, on the same tables
+// without any secondary index (an installation's own database) and with each of them
+// missing alone: the same rows. Where a queue index is missing, another walks. On a
 // casual round's front the boards pass over a better-ranked candidate registered only
 // in the earlier round, as they do the held, the suspended, the rank-less and one whose
 // row is closed, and show the candidate who keeps a college on his student row while
@@ -8,6 +9,7 @@
 #include "boards/BoardQueries.h"
 #include "common/RunValues.h"
 #include "support/SchemaIndexes.h"
+#include "support/StatementRecorder.h"
 #include <QtTest>
 
 using namespace BoardFixture;
@@ -91,6 +93,16 @@ QStringList everyRead()
     return out;
 }
 
+// The reference schema's rows, read once.
+const QStringList &referenceRows()
+{
+    static const QStringList rows = [] {
+        setUp();
+        return everyRead();
+    }();
+    return rows;
+}
+
 } // namespace
 
 class TestBoardSchemas : public QObject {
@@ -119,6 +131,55 @@ private slots:
         QVERIFY(counters >= 0);
         QCOMPARE(got.at(counters + 1), QString("frank1=11,16,26,31|frank2=17,22,32,37|frank3=13,23,28,38"
                                                "|frank4=9,14,19,29,34|frank5=10,20,25,35,40"));
+    }
+
+    void everyReadGivesTheSameRowsWithAnyOneIndexMissing_data()
+    {
+        QTest::addColumn<QString>("index");
+        for (const QString &index : SchemaIndexes::ProgramIndexesOf({"student", "seatallot"}))
+            QTest::newRow(qPrintable(index)) << index;
+    }
+    void everyReadGivesTheSameRowsWithAnyOneIndexMissing()
+    {
+        QFETCH(QString, index);
+        const QStringList reference = referenceRows();
+        QCOMPARE(SchemaIndexes::WithoutIndex(index, setUp, everyRead), reference);
+    }
+
+    // The queue reads take another index where one is missing, never the plain
+    // statement's scans, and still give their rows.
+    void aMissingIndexIsWalkedAround_data()
+    {
+        QTest::addColumn<QString>("index");
+        QTest::addColumn<QStringList>("named");   // each in a statement sent
+        QTest::newRow("centres' queue: the counters walk the queue of every centre")
+            << "seatallot_centre_queue" << QStringList{"force index (seatallot_queue)"};
+        QTest::newRow("queue: the waiting walk each centre's queue")
+            << "seatallot_queue" << QStringList{"min(a.fregplace) from seatallot a force index (seatallot_centre_queue)"};
+        QTest::newRow("candidates by rank: rows by their rank")
+            << "student_rank" << QStringList{"force index (seatallot_rank) straight_join student s"};
+        QTest::newRow("rows by DAVRO Id.: the seats given back by the queue's entries")
+            << "seatallot_examregno" << QStringList{"from seatallot a force index (seatallot_queue), college c"};
+        QTest::newRow("rows by key: by DAVRO Id.")
+            << "seatallot_key" << QStringList{"force index (student_rank) straight_join seatallot a on"};
+    }
+    void aMissingIndexIsWalkedAround()
+    {
+        QFETCH(QString, index);
+        QFETCH(QStringList, named);
+        const QStringList reference = referenceRows();
+        QStringList sent;
+        const QStringList got = SchemaIndexes::WithoutIndex(index, setUp, [&] {
+            StatementRecorder::recordStatements();
+            const QStringList rows = everyRead();
+            sent = StatementRecorder::recorded();
+            DbConnection::setStatementHook({});
+            return rows;
+        });
+        QCOMPARE(got, reference);
+        for (const QString &fragment : named)
+            QVERIFY2(sent.filter(fragment).size() > 0, qPrintable(fragment + " in none of\n" + sent.join('\n')));
+        QCOMPARE(sent.filter("join seatallot a ignore index ("), QStringList());   // no plain statement
     }
 };
 

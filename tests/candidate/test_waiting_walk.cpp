@@ -22,6 +22,7 @@ const QStringList Centres = {"BENGALURU", "MYSURU", "KALABURAGI"};
 //   X his row of this round closed     N not registered
 //   R waiting without a rank           t waiting, same rank as the one before
 //   K keeps a college on his student row, his row of this round waits
+//   Z waiting, his row without a centre (NULL)
 // Each candidate's centre follows from his number.
 void writeQueue(const QString &pattern)
 {
@@ -47,10 +48,11 @@ void writeQueue(const QString &pattern)
             continue;
         const QString type = (k == 'E' || k == 'P') ? "'R0'" : "'R1'";
         const QString closed = k == 'X' ? "'2026-06-02 12:00:00'" : "null";
-        rows << QStringLiteral("('A%1', 'D%2', %3, 'BTECH', %4, '%5', %6, %7)")
+        const QString centre = k == 'Z' ? QStringLiteral("null") : "'" + Centres[(n * 7) % 3] + "'";
+        rows << QStringLiteral("('A%1', 'D%2', %3, 'BTECH', %4, %5, %6, %7)")
                     .arg(n)
                     .arg(n, 5, 10, QLatin1Char('0'))
-                    .arg(r, type, Centres[(n * 7) % 3], college, closed);
+                    .arg(r, type, centre, college, closed);
     }
     db.execute("insert into student (app_no, fexamregno, frank, fsubcode, fregister, fcollcode, fhold, fsuspend)"
                " values " + students.join(','));
@@ -139,14 +141,23 @@ private slots:
         for (int n = 1; n <= 400; ++n)
             fifthHeld += (n % 5 == 0 && n <= 300) ? QLatin1Char('H') : QLatin1Char('W');
         QTest::newRow("one counter's ranks held far ahead") << fifthHeld << 1;
+        QTest::newRow("a row without a centre") << front + repeat("H", 30) + "WZW" + repeat("W", 30) << 1;
     }
     void ranksAreThePlainStatementsRanks()
     {
         QFETCH(QString, pattern);
         QFETCH(int, rounds);
         writeQueue(pattern);
-        // The indexes of both walks, of one walk alone, of none.
-        const QList<QStringList> dropped = {{}, {"seatallot_queue", "seatallot_centre_queue"}, {"student_queue"}, {"*"}};
+        // The indexes of both walks, of one walk alone, of none; each queue index of the
+        // rows missing alone, where the other walks for it, and with the candidates' walk
+        // missing too.
+        const QList<QStringList> dropped = {{},
+                                            {"seatallot_queue", "seatallot_centre_queue"},
+                                            {"student_queue"},
+                                            {"*"},
+                                            {"seatallot_queue"},
+                                            {"seatallot_centre_queue"},
+                                            {"seatallot_queue", "student_queue"}};
         for (const QStringList &drop : dropped) {
             if (drop == QStringList{"*"})
                 SchemaIndexes::Drop();
@@ -166,10 +177,16 @@ private slots:
                     QVERIFY2(best == plainRanks(true, {}, 0, need), qPrintable("best ranks, " + what));
                     if (drop.isEmpty())
                         QVERIFY2(sent <= rounds, qPrintable(QStringLiteral("%1 rounds, %2").arg(sent).arg(what)));
-                    // The boards' rows.
-                    QVERIFY2(WaitingWalk::RowRanks(Db(), {lane(false, {}, 0, need)}).front() ==
-                                 plainRanks(false, {}, 0, need),
-                             qPrintable("rows, " + what));
+                    // The boards' rows; by the plain statement without both queues of the
+                    // rows, the indexes still there set aside.
+                    QStringList sentRows;
+                    DbConnection::setStatementHook([&](const QString &sql) { sentRows << sql; });
+                    const QList<qint64> rowRanks = WaitingWalk::RowRanks(Db(), {lane(false, {}, 0, need)}).front();
+                    DbConnection::setStatementHook({});
+                    QVERIFY2(rowRanks == plainRanks(false, {}, 0, need), qPrintable("rows, " + what));
+                    if (drop == QStringList{"seatallot_queue", "seatallot_centre_queue"})
+                        QVERIFY2(sentRows.filter("ignore index (seatallot_key, seatallot_examregno, seatallot_rank").size() == 1,
+                                 qPrintable(sentRows.join('\n')));
                 }
             // Every counter of every centre, walked together.
             for (const QString &centre : Centres) {

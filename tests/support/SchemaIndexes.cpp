@@ -4,6 +4,7 @@
 #include "common/RunValues.h"
 #include <QProcess>
 #include <QSet>
+#include <algorithm>
 #include <stdexcept>
 
 namespace SchemaIndexes {
@@ -77,6 +78,45 @@ BothRuns OnBothSchemas(const std::function<void()> &setUp, const std::function<Q
     runs.without = reads();
     AddProgramIndexes();
     return runs;
+}
+
+QStringList ProgramIndexesOf(const QStringList &tables)
+{
+    QStringList out;
+    for (const IndexCatalog::ProgramIndex &i : IndexCatalog::ProgramIndexes())
+        if (tables.contains(QLatin1String(i.table)))
+            out << QLatin1String(i.name);
+    return out;
+}
+
+QStringList WithoutIndex(const QString &name, const std::function<void()> &setUp,
+                         const std::function<QStringList()> &reads)
+{
+    const auto index = std::find_if(IndexCatalog::ProgramIndexes().begin(), IndexCatalog::ProgramIndexes().end(),
+                                    [&](const IndexCatalog::ProgramIndex &i) { return name == QLatin1String(i.name); });
+    if (index == IndexCatalog::ProgramIndexes().end())
+        throw std::runtime_error("not one of the program's indexes: " + name.toStdString());
+    const QString table = QLatin1String(index->table);
+    if (!Present().contains(table + QLatin1Char('.') + name))
+        throw std::runtime_error("the index to drop is not there: " + name.toStdString());
+    const auto putBack = [&] {
+        TestDb::openExtra()->execute(
+            QStringLiteral("alter table %1 add index %2 (%3)").arg(table, name, QLatin1String(index->columns)));
+        EstablishDbConnection();
+    };
+    Drop({name});
+    QStringList got;
+    try {
+        if (Present().contains(table + QLatin1Char('.') + name))
+            throw std::runtime_error("the index did not go: " + name.toStdString());
+        setUp();
+        got = reads();
+    } catch (...) {
+        putBack();
+        throw;
+    }
+    putBack();
+    return got;
 }
 
 } // namespace SchemaIndexes

@@ -29,4 +29,12 @@ struct BothRuns {
 };
 BothRuns OnBothSchemas(const std::function<void()> &setUp, const std::function<QStringList()> &reads);
 
+// The program's secondary indexes of these tables, by name: each a schema to check the
+// reads on with it alone dropped.
+QStringList ProgramIndexesOf(const QStringList &tables);
+// What `reads` gives with the program's index `name` alone dropped, the data set up
+// afresh; the index is back afterwards.
+QStringList WithoutIndex(const QString &name, const std::function<void()> &setUp,
+                         const std::function<QStringList()> &reads);
+
 } // namespace SchemaIndexes
