@@ -474,6 +474,10 @@ inline bool ForEachMix(CApiClient &capi, const MixArgs &a, const Measure &measur
         if (a.dropEachRuns > 0)
             for (const QString &index : a.drops.isEmpty() ? SecondaryIndexes(capi) : a.drops) {
                 WithoutSecondaryIndexes one(capi, index);
+                if (!one.droppedAny()) {
+                    std::printf("-- no index %s on student or seatallot: not measured\n", qPrintable(index));
+                    continue;
+                }
                 ok = measure(size, mix, QStringLiteral("no ") + index, a.dropEachRuns) && ok;
             }
     };
