@@ -12,6 +12,7 @@
 #include "support/IndexChanges.h"
 #include "support/MessageRecorder.h"
 #include "support/QueueMixRows.h"
+#include "support/SchemaIndexes.h"
 #include "support/StatementRecorder.h"
 #include "support/TestDb.h"
 #include <QLabel>
@@ -76,7 +77,7 @@ private slots:
         QFETCH(IndexChanges::Case, change);
         using IndexChanges::Change;
         IndexChanges::Prepare(change);
-        EstablishDbConnection();
+        SchemaIndexes::Reconnect();
         StatementRecorder::recordStatements();
         QCOMPARE(head(), plainHead());
         QCOMPARE(IndexCatalog::Has(Db(), change.index), change.change != Change::Added);
@@ -102,7 +103,7 @@ private slots:
     // The indexes the head walks are among those changed above: the fault was staged.
     void theHeadWalksTheQueueIndexes()
     {
-        EstablishDbConnection();
+        SchemaIndexes::Reconnect();
         StatementRecorder::recordStatements();
         QCOMPARE(head(), plainHead());
         for (const char *index : {"student_queue", "seatallot_queue", "student_rank", "seatallot_key"})
@@ -113,7 +114,7 @@ private slots:
     // polls on, its clock running, without a box, and shows the head's rank.
     void theWaitScreenPollsOnWithoutABox()
     {
-        EstablishDbConnection();
+        SchemaIndexes::Reconnect();
         const QueueMix::Statement ref = QueueMix::ReferenceWaiting(16);
         const ResultSet waiting = Db().query(ref.sql, ref.params);
         const QString headRank = plainHead().section('|', 1);

@@ -12,6 +12,7 @@
 #include "platform/flexgrid/FlexGrid.h"
 #include "support/IndexChanges.h"
 #include "support/QueueMixRows.h"
+#include "support/SchemaIndexes.h"
 #include "support/StatementRecorder.h"
 #include <QLabel>
 #include <QLineEdit>
@@ -104,7 +105,7 @@ private slots:
         QFETCH(IndexChanges::Case, change);
         using IndexChanges::Change;
         IndexChanges::Prepare(change);
-        EstablishDbConnection();
+        SchemaIndexes::Reconnect();
         // Twice: a walk that passed many held candidates passes them as a set next time.
         checkQueueReads();
         StatementRecorder::recordStatements();
@@ -136,7 +137,7 @@ private slots:
     // The indexes the boards walk are among those changed above: the fault was staged.
     void theBoardsWalkTheQueueIndexes()
     {
-        EstablishDbConnection();
+        SchemaIndexes::Reconnect();
         StatementRecorder::recordStatements();
         checkQueueReads();
         checkQueueReads();
@@ -149,7 +150,7 @@ private slots:
     // boards stay open and draw the queue as it is.
     void boardsGoOnWithoutABox()
     {
-        EstablishDbConnection();
+        SchemaIndexes::Reconnect();
         setControl("m", 1, "SITTING ARRANGEMENT", 5, 5);
         addProgram("BTCSE", "COMPUTER SCIENCE");
         addCollege("E001", "GOVT COLLEGE", "BENGALURU");

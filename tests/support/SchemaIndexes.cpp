@@ -2,6 +2,7 @@
 #include "support/TestDb.h"
 #include "common/IndexCatalog.h"
 #include "common/RunValues.h"
+#include <QCoreApplication>
 #include <QProcess>
 #include <QSet>
 #include <algorithm>
@@ -21,6 +22,12 @@ QStringList programTables()
 }
 
 } // namespace
+
+void Reconnect()
+{
+    EstablishDbConnection();
+    QCoreApplication::processEvents();
+}
 
 QMap<QString, QString> Present()
 {
@@ -46,7 +53,7 @@ void Drop(const QStringList &names)
         if (names.isEmpty() || names.contains(index))
             db->execute(QStringLiteral("alter table %1 drop index %2").arg(table, index));
     }
-    EstablishDbConnection();
+    Reconnect();
 }
 
 void AddProgramIndexes(const QStringList &clientOptions)
@@ -65,7 +72,7 @@ void AddProgramIndexes(const QStringList &clientOptions)
     client.start(QStringLiteral("mariadb"), args);
     if (!client.waitForFinished(120000) || client.exitStatus() != QProcess::NormalExit || client.exitCode() != 0)
         throw std::runtime_error("db/add-indexes.sql failed: " + client.readAllStandardError().toStdString());
-    EstablishDbConnection();
+    Reconnect();
 }
 
 BothRuns OnBothSchemas(const std::function<void()> &setUp, const std::function<QStringList()> &reads)
@@ -102,7 +109,7 @@ QStringList WithoutIndex(const QString &name, const std::function<void()> &setUp
     const auto putBack = [&] {
         TestDb::openExtra()->execute(
             QStringLiteral("alter table %1 add index %2 (%3)").arg(table, name, QLatin1String(index->columns)));
-        EstablishDbConnection();
+        Reconnect();
     };
     Drop({name});
     QStringList got;

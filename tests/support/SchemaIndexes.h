@@ -10,6 +10,11 @@
 
 namespace SchemaIndexes {
 
+// Opens the run's connection again, so that the program learns the indexes anew. The
+// one it replaces is freed at once (a test holds no step on it), where it would
+// otherwise be kept until an event loop runs and pile up to the server's limit.
+void Reconnect();
+
 // Drops the secondary indexes named (every one of the program's tables when none are
 // named); primary keys stay.
 void Drop(const QStringList &names = {});
