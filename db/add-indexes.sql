@@ -160,6 +160,14 @@ prepare add_index from @ddl;
 execute add_index;
 deallocate prepare add_index;
 
+-- student_waiting: registered candidates neither held nor suspended, in rank order.
+set @table = 'student', @index = 'student_waiting', @columns = 'fregister,fhold,fsuspend,frank,fsubcode,fcollcode';
+execute read_index using @table, @index;
+execute choose_ddl;
+prepare add_index from @ddl;
+execute add_index;
+deallocate prepare add_index;
+
 -- student_held: held candidates without a college, in rank order (the queue walks pass them).
 set @table = 'student', @index = 'student_held', @columns = 'fsubcode,fhold,fcollcode,frank';
 execute read_index using @table, @index;

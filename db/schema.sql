@@ -91,6 +91,9 @@ create table student (
   key student_course_rank (fsubcode, frank),
   -- The merit queue: candidates without a college (NULL and '' apart) in rank order.
   key student_queue (fsubcode, fregister, fcollcode, frank, fhold, fsuspend),
+  -- The registered candidates neither held nor suspended in rank order: the held and
+  -- suspended ahead of the queue are left out by the index, not passed one by one.
+  key student_waiting (fregister, fhold, fsuspend, frank, fsubcode, fcollcode),
   -- The held candidates without a college (NULL and '' apart) in rank order, so that the
   -- walks over the registration rows pass them without reading each one's row.
   key student_held (fsubcode, fhold, fcollcode, frank)

@@ -152,7 +152,10 @@ ResultSet readWaiting(DbConnection &db, int limit)
         // candidates of equal rank go in DAVRO Id. order. Should one of those ranks have
         // been served or left between the two reads, the queue is read again.
         for (int attempt = 0; attempt < 3; ++attempt) {
-            const QList<qint64> ranks = WaitingWalk::RowRanks(db, {lane}).front();
+            // The held ahead are passed inside an index by the walk of the candidates,
+            // where the rows' walk alone would look each one up.
+            const QList<qint64> ranks = WaitingWalk::CandidatesWalkable(db, lane) ? WaitingWalk::BestRanks(db, lane)
+                                                                                  : WaitingWalk::RowRanks(db, {lane}).front();
             if (ranks.isEmpty())
                 return ResultSet(WaitingNames, std::vector<std::vector<ResultSet::Cell>>{});
             if (const std::optional<ResultSet> rows = rowsOfRanks(db, lane, ranks, limit))

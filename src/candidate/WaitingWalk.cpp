@@ -125,13 +125,26 @@ std::optional<QVector<Lane>> centreLanes(DbConnection &db, const Lane &lane)
     return out;
 }
 
+// Whether the candidates are walked by student_waiting: the registered ones neither
+// held nor suspended (both flags NULL, as the desks write them) in rank order, the held
+// and suspended left out by the index itself, not passed one by one; a second part of
+// the walk takes the few whose flags hold another value.
+bool clearWalk(DbConnection &db)
+{
+    return IndexCatalog::Has(db, QStringLiteral("student_waiting")) &&
+           IndexCatalog::Has(db, QStringLiteral("seatallot_key"));
+}
+
 bool hasSide(DbConnection &db, const Lane &lane, Side side)
 {
-    // The candidates' walk passes over those with a college, so it finds every waiting
-    // candidate only where the candidate's own college decides.
-    if (side == Candidates)
+    if (side == Candidates) {
+        if (clearWalk(db))
+            return true;
+        // The walk of student_queue passes over those with a college, so it finds every
+        // waiting candidate only where the candidate's own college decides.
         return lane.candidateCollege && IndexCatalog::Has(db, QStringLiteral("student_queue")) &&
                IndexCatalog::Has(db, QStringLiteral("seatallot_key"));
+    }
     return IndexCatalog::Has(db, rowIndex(lane));
 }
 
@@ -209,7 +222,29 @@ Walk walkOf(DbConnection &db, const Lane &lane, Side side, const char *noCollege
             std::optional<qint64> reach, DbParams &windowParams, DbParams &lookupParams)
 {
     Walk w;
-    if (side == Candidates) {
+    if (side == Candidates && clearWalk(db)) {
+        // Its two parts: the flags NULL (all but a few), and any other value than 'T'
+        // (sorted, being few), as ranges of the index that leave the held out. The window is read from the index alone; the candidate's
+        // course and college, where they decide, are told with the look-up.
+        const bool clear = noCollege == NoCollege[0];
+        w.window = QStringLiteral("select s.frank, s.app_no, s.fexamregno, s.fsubcode, s.fcollcode"
+                                  " from student s force index (student_waiting) where s.fregister = 'T' and ") +
+                   (clear ? QStringLiteral("s.fhold is null and s.fsuspend is null")
+                          : QStringLiteral("(s.fhold < 'T' or s.fhold > 'T' or (s.fhold is null and"
+                                           " (s.fsuspend < 'T' or s.fsuspend > 'T'))) and (s.fsuspend is null or s.fsuspend <> 'T')")) +
+                   QStringLiteral(" and s.frank >= ?") +
+                   (lane.counter > 0 ? counterOf(QStringLiteral("s.frank"), lane.counter) : QString()) +
+                   QStringLiteral(" order by s.frank limit %1").arg(window);
+        windowParams << from;
+        w.lookup = QStringLiteral(" left join seatallot a force index (seatallot_key)"
+                                  " on a.fappno = w.app_no and a.fexamregno = w.fexamregno");
+        if (lane.candidateCollege) {
+            w.lookup += QStringLiteral(" and w.fsubcode = ? and (w.fcollcode is null or w.fcollcode = '')");
+            lookupParams << lane.course;
+        }
+        w.lookup += rowConditions(lane, lookupParams);
+        w.rank = QStringLiteral("case when a.fregcode is not null then w.frank end");
+    } else if (side == Candidates) {
         w.window = QStringLiteral("select s.frank, s.app_no, s.fexamregno from student s force index (student_queue)"
                                   " where s.fsubcode = ? and s.fregister = 'T' and s.fcollcode %1 and s.frank >= ?")
                        .arg(QLatin1String(noCollege)) +
@@ -286,6 +321,8 @@ QString Conditions(const Lane &lane, DbParams &params)
     return student + rowConditions(lane, params);
 }
 
+bool CandidatesWalkable(DbConnection &db, const Lane &lane) { return hasSide(db, lane, Candidates); }
+
 bool Walkable(DbConnection &db, const Lane &lane)
 {
     return hasSide(db, lane, Candidates) || hasSide(db, lane, Rows) || byCentres(db, lane);
@@ -324,7 +361,15 @@ QList<qint64> bestRanks(DbConnection &db, const Lane &lane)
         const int still = lane.need - int(found.size());
         QStringList parts;
         DbParams params;
+        // The boards' rows are seldom blocked: their first round walks the rows alone,
+        // and the candidates join only where the rows' first window found too few.
+        const auto walks = [&](Side side) {
+            return !sides[side].isEmpty() &&
+                   !(side == Candidates && !lane.candidateCollege && round == 1 && !sides[Rows].isEmpty());
+        };
         for (Side side : {Candidates, Rows}) {
+            if (!walks(side))
+                continue;
             for (int k = 0; k < sides[side].size(); ++k)
             for (int b = 0; b < 2; ++b) {
                 const int id = idOf(side, k, b);
@@ -341,7 +386,7 @@ QList<qint64> bestRanks(DbConnection &db, const Lane &lane)
                                  .arg(w.rank, w.window, w.lookup);
                 else
                     parts << QStringLiteral("(select distinct %1 as walk, w.n, w.last, %2 as frank, %2 is null as none"
-                                            " from (select x.frank, x.app_no, x.fexamregno, count(*) over () as n,"
+                                            " from (select x.*, count(*) over () as n,"
                                             " max(x.frank) over () as last from (%3) x) w%4 order by 5, 4 limit %5)")
                                  .arg(id)
                                  .arg(w.rank, w.window, w.lookup)
@@ -364,7 +409,7 @@ QList<qint64> bestRanks(DbConnection &db, const Lane &lane)
         qint64 furthest = from;
         QList<qint64> furthestRanks;
         for (Side side : {Candidates, Rows}) {
-            if (sides[side].isEmpty())
+            if (!walks(side))
                 continue;
             qint64 end = Beyond;
             QList<qint64> ranks;

@@ -65,6 +65,10 @@ QList<qint64> BestRanks(DbConnection &db, const Lane &lane);
 // it leaves short walks alone in a second statement).
 QVector<QList<qint64>> RowRanks(DbConnection &db, const QVector<Lane> &lanes);
 
+// Whether the lane's candidates can be walked (BestRanks walks them beside the rows):
+// the held and suspended ahead are then passed inside an index, where RowRanks looks
+// each one up.
+bool CandidatesWalkable(DbConnection &db, const Lane &lane);
 // Whether this database has the indexes of at least one walk for the lane, so that
 // reading the queue does not mean reading every waiting row.
 bool Walkable(DbConnection &db, const Lane &lane);

@@ -102,6 +102,7 @@ const std::vector<ProgramIndex> &ProgramIndexes()
         {"student", "student_rank", "frank"},
         {"student", "student_course_rank", "fsubcode,frank"},
         {"student", "student_queue", "fsubcode,fregister,fcollcode,frank,fhold,fsuspend"},
+        {"student", "student_waiting", "fregister,fhold,fsuspend,frank,fsubcode,fcollcode"},
         {"student", "student_held", "fsubcode,fhold,fcollcode,frank"},
         {"seatallot", "seatallot_key", "fappno,fexamregno,fcanceldate"},
         {"seatallot", "seatallot_examregno", "fexamregno"},

@@ -106,7 +106,7 @@ private slots:
         SchemaIndexes::Reconnect();
         StatementRecorder::recordStatements();
         QCOMPARE(head(), plainHead());
-        for (const char *index : {"student_queue", "seatallot_queue", "student_rank", "seatallot_key"})
+        for (const char *index : {"student_waiting", "seatallot_queue", "student_rank", "seatallot_key"})
             QVERIFY2(named(index), index);
     }
 
@@ -127,11 +127,11 @@ private slots:
         wait.poll();
         QCOMPARE(wait.txtrank->text(), "Rank : " + headRank);
 
-        const IndexChanges::Case dropped{"", "student", "student_queue", IndexChanges::Change::Dropped};
+        const IndexChanges::Case dropped{"", "student", "student_waiting", IndexChanges::Change::Dropped};
         const IndexChanges::Case ignored{"", "seatallot", "seatallot_queue", IndexChanges::Change::Ignored};
         IndexChanges::Make(dropped);
         IndexChanges::Make(ignored);
-        QVERIFY(IndexCatalog::Has(Db(), "student_queue"));   // learnt before the change
+        QVERIFY(IndexCatalog::Has(Db(), "student_waiting"));   // learnt before the change
         wait.txtrank->clear();
         QTest::qWait(1100);   // the clock in the title moves on
         wait.poll();
@@ -139,7 +139,7 @@ private slots:
         QCOMPARE(wait.txtrank->text(), "Rank : " + headRank);
         QVERIFY(wait.windowTitle() != QString("00:00:00"));
         QVERIFY(!wait.released());
-        QVERIFY(!IndexCatalog::Has(Db(), "student_queue"));
+        QVERIFY(!IndexCatalog::Has(Db(), "student_waiting"));
         IndexChanges::Restore(dropped);
         IndexChanges::Restore(ignored);
     }

@@ -141,7 +141,7 @@ private slots:
         StatementRecorder::recordStatements();
         checkQueueReads();
         checkQueueReads();
-        for (const char *index : {"seatallot_queue", "seatallot_centre_queue", "student_held", "student_rank", "seatallot_key"})
+        for (const char *index : {"seatallot_queue", "seatallot_centre_queue", "student_waiting", "student_rank", "seatallot_key"})
             QVERIFY2(named(index), index);
     }
 

@@ -23,6 +23,7 @@ const QStringList Centres = {"BENGALURU", "MYSURU", "KALABURAGI"};
 //   R waiting without a rank           t waiting, same rank as the one before
 //   K keeps a college on his student row, his row of this round waits
 //   Z waiting, his row without a centre (NULL)
+//   F waiting, his hold flag 'F'       V waiting, his suspension flag ''
 // Each candidate's centre follows from his number.
 void writeQueue(const QString &pattern)
 {
@@ -39,7 +40,8 @@ void writeQueue(const QString &pattern)
         const QString reg = k == 'N' ? QStringLiteral("null") : QStringLiteral("'T'");
         const QString college = k == 'C' ? "'E001'" : k == 'P' ? "'E002'" : k == 'B' ? "''" : "null";
         const QString studentCollege = k == 'K' ? "'E002'" : college;
-        const QString hold = k == 'H' ? "'T'" : "null", suspend = k == 'S' ? "'T'" : "null";
+        const QString hold = k == 'H' ? "'T'" : k == 'F' ? "'F'" : "null";
+        const QString suspend = k == 'S' ? "'T'" : k == 'V' ? "''" : "null";
         students << QStringLiteral("('A%1', 'D%2', %3, 'BTECH', %4, %5, %6, %7)")
                         .arg(n)
                         .arg(n, 5, 10, QLatin1Char('0'))
@@ -118,14 +120,14 @@ private slots:
         QTest::addColumn<int>("rounds");   // at most, with both walks' indexes
         const QString front = repeat("C", 40);
         QTest::newRow("casual round: earlier-round candidates ahead") << front + repeat("E", 300) + repeat("W", 60) << 1;
-        QTest::newRow("held candidates ahead") << front + repeat("H", 300) + repeat("W", 60) << 1;
+        QTest::newRow("held candidates ahead") << front + repeat("H", 300) + repeat("W", 60) << 2;
         QTest::newRow("earlier-round, then held ahead") << front + repeat("E", 300) + repeat("H", 300) + repeat("W", 60) << 2;
-        QTest::newRow("held, then earlier-round ahead") << front + repeat("H", 300) + repeat("E", 300) + repeat("W", 60) << 2;
+        QTest::newRow("held, then earlier-round ahead") << front + repeat("H", 300) + repeat("E", 300) + repeat("W", 60) << 3;
         QTest::newRow("the two alternating") << repeat("EH", 200) + repeat("W", 60) << 6;
         QTest::newRow("every other kind") << repeat("ESXNRPKHCW", 60) << 3;
         QTest::newRow("rank-less ahead") << front + repeat("R", 300) + repeat("W", 60) << 1;
         QTest::newRow("equal ranks across a window") << repeat("W", 10) + repeat("H", 5) + "W" + repeat("t", 40) + repeat("W", 30) << 4;
-        QTest::newRow("a kept college ahead") << front + "KKK" + repeat("H", 20) + repeat("W", 20) << 1;
+        QTest::newRow("a kept college ahead") << front + "KKK" + repeat("H", 20) + repeat("W", 20) << 2;
         QTest::newRow("blank colleges among the held") << repeat("BH", 100) + repeat("B", 20) + repeat("W", 20) << 2;
         QTest::newRow("fewer waiting than asked") << front + repeat("H", 100) + "WWW" + repeat("E", 100) << 6;
         QTest::newRow("nobody waiting") << front + repeat("E", 100) + repeat("H", 100) << 6;
@@ -141,7 +143,11 @@ private slots:
         for (int n = 1; n <= 400; ++n)
             fifthHeld += (n % 5 == 0 && n <= 300) ? QLatin1Char('H') : QLatin1Char('W');
         QTest::newRow("one counter's ranks held far ahead") << fifthHeld << 1;
-        QTest::newRow("a row without a centre") << front + repeat("H", 30) + "WZW" + repeat("W", 30) << 1;
+        // Flags that the desks never write but an installation's data may hold: they
+        // neither hold nor suspend.
+        QTest::newRow("flags of other values among the held")
+            << front + repeat("H", 100) + "FVF" + repeat("HF", 10) + repeat("HV", 10) + repeat("W", 20) << 2;
+        QTest::newRow("a row without a centre") << front + repeat("H", 30) + "WZW" + repeat("W", 30) << 2;
     }
     void ranksAreThePlainStatementsRanks()
     {
