@@ -24,6 +24,8 @@ const QStringList Centres = {"BENGALURU", "MYSURU", "KALABURAGI"};
 //   K keeps a college on his student row, his row of this round waits
 //   Z waiting, his row without a centre (NULL)
 //   F waiting, his hold flag 'F'       V waiting, his suspension flag ''
+//   M his row of this course waits, his student row names another course (the boards
+//     show him, the wait screen does not)
 // Each candidate's centre follows from his number.
 void writeQueue(const QString &pattern)
 {
@@ -42,10 +44,10 @@ void writeQueue(const QString &pattern)
         const QString studentCollege = k == 'K' ? "'E002'" : college;
         const QString hold = k == 'H' ? "'T'" : k == 'F' ? "'F'" : "null";
         const QString suspend = k == 'S' ? "'T'" : k == 'V' ? "''" : "null";
-        students << QStringLiteral("('A%1', 'D%2', %3, 'BTECH', %4, %5, %6, %7)")
+        students << QStringLiteral("('A%1', 'D%2', %3, %4, %5, %6, %7, %8)")
                         .arg(n)
                         .arg(n, 5, 10, QLatin1Char('0'))
-                        .arg(r, reg, studentCollege, hold, suspend);
+                        .arg(r, k == 'M' ? "'MBA'" : "'BTECH'", reg, studentCollege, hold, suspend);
         if (k == 'N')
             continue;
         const QString type = (k == 'E' || k == 'P') ? "'R0'" : "'R1'";
@@ -147,6 +149,7 @@ private slots:
         // neither hold nor suspend.
         QTest::newRow("flags of other values among the held")
             << front + repeat("H", 100) + "FVF" + repeat("HF", 10) + repeat("HV", 10) + repeat("W", 20) << 2;
+        QTest::newRow("another course's candidates ahead") << front + repeat("M", 40) + repeat("H", 40) + repeat("W", 20) << 2;
         QTest::newRow("a row without a centre") << front + repeat("H", 30) + "WZW" + repeat("W", 30) << 2;
     }
     void ranksAreThePlainStatementsRanks()
