@@ -13,24 +13,30 @@
 // suspended candidate by his student row, one registered only in an earlier
 // counselling type (a casual round) by his registration rows.
 //
-// The boards decide "no seat yet" on the registration row, so they walk the rows: the
-// queue index of seatallot passes over other counselling types, closed rows and the
-// served, and each held or suspended candidate ahead costs one look-up of his student
-// row (RowRanks). Where many stand ahead, the held ones are read as one set from their
-// own index (student_held), each with his rank and key, once per statement and no
-// further than the lane's last read on this connection reached; a row of a held
-// candidate in the set is passed without the look-up. The join's conditions stay, so
-// the set only saves look-ups: a candidate held or let go since shows as he is. The wait screen decides it on the candidate's own college, so it can
-// also walk the candidates, whose queue index passes over the held, the suspended and
-// the served. No one index passes over both kinds of blocker, so its best rank is
-// found by the two walks at once, each in rank order from the same rank on, each
-// reading a window of index entries and looking up the other table for those alone
-// (BestRanks). A walk that finds waiting ranks in its window has found every waiting
-// rank below its window's end; when neither finds enough, the next round starts where
-// the longer window ended, with larger windows. So the head takes a few windows
-// whatever blocks the front, where one walk alone would look up every blocker. Each
-// walk reads its window once a round; from the third round on, the walk of the rows
-// passes the held in its window as a set too.
+// The walk of the registration rows (their queue index) passes over other counselling
+// types, closed rows and the served inside the index; each held or suspended candidate
+// it meets costs a look-up of his student row. The walk of the candidates
+// (student_waiting: the registered with neither flag set, in rank order) leaves the
+// held and suspended out inside the index; each candidate it meets costs a look-up of
+// his registration rows. No one index passes over both kinds of blocker, so the
+// waiting ranks are found by the two walks at once, each in rank order from the same
+// rank on, each reading a window of index entries and looking up the other table for
+// those alone (BestRanks). A walk that finds waiting ranks in its window has found
+// every waiting rank below its window's end; when neither finds enough, the next round
+// starts where the longer window ended, with larger windows. So a read takes a few
+// windows whatever blocks the front, where one walk alone would look up every blocker.
+// The wait screen decides "no seat yet" on the candidate's own college, the boards on
+// the registration row; the look-ups tell which. Where student_waiting is missing, the
+// wait screen's candidates walk student_queue (those without a college) instead.
+//
+// The counters' lists need a rank once for every waiting row, so they walk the rows
+// alone (RowRanks): the lanes of one centre together, and where many stand ahead of a
+// lane of every centre, the held ones read as one set from their own index
+// (student_held), each with his rank and key, once per statement and no further than
+// the lane's last read on this connection reached, so that a row of a held candidate
+// in the set is passed without the look-up; BestRanks' walk of the rows does the same
+// from its third round on. The join's conditions stay, so the set only saves
+// look-ups: a candidate held or let go since shows as he is.
 //
 // The walks rest on what registration and allotment keep true of a live row: it
 // carries the rank its candidate had when he registered, and a row of the round

@@ -36,11 +36,6 @@ QString head()
     return h ? h->key.examRegNo + '|' + h->rank : QString();
 }
 
-bool named(const QString &index)
-{
-    return StatementRecorder::countContaining(QStringLiteral("force index (%1)").arg(index)) > 0;
-}
-
 } // namespace
 
 class TestAllotIndexChanges : public QObject {
@@ -75,29 +70,8 @@ private slots:
     void theHeadFollowsTheChange()
     {
         QFETCH(IndexChanges::Case, change);
-        using IndexChanges::Change;
-        IndexChanges::Prepare(change);
-        SchemaIndexes::Reconnect();
-        StatementRecorder::recordStatements();
-        QCOMPARE(head(), plainHead());
-        QCOMPARE(IndexCatalog::Has(Db(), change.index), change.change != Change::Added);
-        const bool walkedBefore = named(change.index);
-
-        IndexChanges::Make(change);
-        StatementRecorder::recordStatements();
-        QCOMPARE(head(), plainHead());
-        // Where the reads walked the index, they met it gone (a statement naming an index
-        // that is not there fails as the server prepares it) and learnt the indexes again.
-        if ((change.change == Change::Dropped || change.change == Change::Ignored) && walkedBefore)
-            QVERIFY(!IndexCatalog::Has(Db(), change.index));
-        if (change.change == Change::Added) {
-            QVERIFY(!named(change.index));
-            IndexCatalog::setRelearnPeriodForTests(std::chrono::milliseconds(0));
-            QVERIFY(IndexCatalog::Has(Db(), change.index));
-            IndexCatalog::setRelearnPeriodForTests(IndexCatalog::RelearnPeriod);
-            QCOMPARE(head(), plainHead());
-        }
-        IndexChanges::Restore(change);
+        const QString wrong = IndexChanges::Follow(change, [] { QCOMPARE(head(), plainHead()); });
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
     }
 
     // The indexes the head walks are among those changed above: the fault was staged.
@@ -107,7 +81,7 @@ private slots:
         StatementRecorder::recordStatements();
         QCOMPARE(head(), plainHead());
         for (const char *index : {"student_waiting", "seatallot_queue", "student_rank", "seatallot_key"})
-            QVERIFY2(named(index), index);
+            QVERIFY2(IndexChanges::Named(index), index);
     }
 
     // The screen itself: both walks' indexes go while it waits behind the head; it

@@ -4,7 +4,6 @@
 // Every queue read goes on with the plain statement's rows and no board shows a box.
 #include "BoardFixture.h"
 #include "boards/BoardQueries.h"
-#include "boards/CounterGrid.h"
 #include "boards/FrmDisplay2.h"
 #include "boards/FrmDisplay5.h"
 #include "common/IndexCatalog.h"
@@ -24,31 +23,12 @@ Q_DECLARE_METATYPE(IndexChanges::Case)
 
 namespace {
 
-QStringList waitingRows(const ResultSet &rs)
-{
-    QStringList out;
-    for (int r = 0; r < rs.rowCount(); ++r)
-        out << QStringList{rs.textAt(r, rs.columns().indexOf("fexamregno")), rs.textAt(r, rs.columns().indexOf("frank")),
-                           rs.textAt(r, rs.columns().indexOf("fregplace"))}
-                   .join('|');
-    return out;
-}
-
-QStringList shownRanks(const ResultSet &rs)
-{
-    QStringList out;
-    for (int k = 1; k <= CounterGrid::Counters; ++k)
-        out << QueueMix::FirstEntries(rs.isEmpty() ? QString() : rs.text(QStringLiteral("frank%1").arg(k)),
-                                      CounterGrid::RanksShown);
-    return out;
-}
-
 // Every queue read of the boards against its plain statement.
 void checkQueueReads()
 {
     for (int limit : {1, 16}) {
         const QueueMix::Statement ref = QueueMix::ReferenceWaiting(limit);
-        QCOMPARE(waitingRows(BoardQueries::ReadWaiting(Db(), limit)), waitingRows(Db().query(ref.sql, ref.params)));
+        QCOMPARE(WaitingRows(BoardQueries::ReadWaiting(Db(), limit)), WaitingRows(Db().query(ref.sql, ref.params)));
     }
     // The seats a candidate gave back, read by a queue index where his DAVRO Id.'s is missing.
     const QString seats = QStringLiteral("select a.fcollcode, a.fcatcode, c.fcollname, c.ftown from seatallot a, college c"
@@ -62,14 +42,9 @@ void checkQueueReads()
     for (const QString &centre : {QueueMix::Centres.at(0), QueueMix::Centres.at(1)}) {
         Run().CentreName = centre;
         const QueueMix::Statement ref = QueueMix::ReferenceCounterRanks(centre);
-        QCOMPARE(shownRanks(BoardQueries::ReadCounterRanks(Db())), shownRanks(Db().query(ref.sql, ref.params)));
+        QCOMPARE(ShownRanks(BoardQueries::ReadCounterRanks(Db())), ShownRanks(Db().query(ref.sql, ref.params)));
     }
     Run().CentreName = QueueMix::Centres.at(0);
-}
-
-bool named(const QString &index)
-{
-    return StatementRecorder::countContaining(QStringLiteral("force index (%1)").arg(index)) > 0;
 }
 
 } // namespace
@@ -103,35 +78,9 @@ private slots:
     void queueReadsFollowTheChange()
     {
         QFETCH(IndexChanges::Case, change);
-        using IndexChanges::Change;
-        IndexChanges::Prepare(change);
-        SchemaIndexes::Reconnect();
-        // Twice: a walk that passed many held candidates passes them as a set next time.
-        checkQueueReads();
-        StatementRecorder::recordStatements();
-        checkQueueReads();
-        // The board's connection has learnt the indexes as they were.
-        QCOMPARE(IndexCatalog::Has(Db(), change.index), change.change != Change::Added);
-        const bool walkedBefore = named(change.index);
-
-        IndexChanges::Make(change);
-        StatementRecorder::recordStatements();
-        checkQueueReads();
-        // Where the reads walked the index, they met it gone (a statement naming an index
-        // that is not there fails as the server prepares it) and learnt the indexes again.
-        if ((change.change == Change::Dropped || change.change == Change::Ignored) && walkedBefore)
-            QVERIFY(!IndexCatalog::Has(Db(), change.index));
-        if (change.change == Change::Added) {
-            // Until the catalog is learnt again the reads take their plainer way; after it
-            // they walk the new index.
-            QVERIFY(!named(change.index));
-            IndexCatalog::setRelearnPeriodForTests(std::chrono::milliseconds(0));
-            QVERIFY(IndexCatalog::Has(Db(), change.index));
-            IndexCatalog::setRelearnPeriodForTests(IndexCatalog::RelearnPeriod);
-            checkQueueReads();
-        }
+        const QString wrong = IndexChanges::Follow(change, checkQueueReads);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
         QVERIFY2(m_rec->boxes.isEmpty(), qPrintable(m_rec->boxes.value(0).text));
-        IndexChanges::Restore(change);
     }
 
     // The indexes the boards walk are among those changed above: the fault was staged.
@@ -142,7 +91,7 @@ private slots:
         checkQueueReads();
         checkQueueReads();
         for (const char *index : {"seatallot_queue", "seatallot_centre_queue", "student_waiting", "student_rank", "seatallot_key"})
-            QVERIFY2(named(index), index);
+            QVERIFY2(IndexChanges::Named(index), index);
     }
 
     // The boards themselves: an index dropped and another set ignored under the

@@ -14,38 +14,16 @@ using namespace BoardFixture;
 
 namespace {
 
-// Each row's DAVRO Id., rank, centre and application number.
-QStringList waitingRows(const ResultSet &rs)
-{
-    QStringList out;
-    for (int r = 0; r < rs.rowCount(); ++r)
-        out << QStringList{rs.textAt(r, rs.columns().indexOf("fexamregno")), rs.textAt(r, rs.columns().indexOf("frank")),
-                           rs.textAt(r, rs.columns().indexOf("fregplace")),
-                           rs.textAt(r, rs.columns().indexOf("app_no"))}
-                   .join('|');
-    return out;
-}
-
-// The ranks each counter shows.
-QStringList shownRanks(const ResultSet &rs)
-{
-    QStringList out;
-    for (int k = 1; k <= CounterGrid::Counters; ++k)
-        out << QueueMix::FirstEntries(rs.isEmpty() ? QString() : rs.text(QStringLiteral("frank%1").arg(k)),
-                                      CounterGrid::RanksShown);
-    return out;
-}
-
 // Every queue read of the boards: the next candidate, the ranks list, each centre's
 // counters.
 QStringList queueReads()
 {
     QStringList out;
     for (int limit : {1, 16})
-        out << QStringLiteral("waiting %1: ").arg(limit) + waitingRows(BoardQueries::ReadWaiting(Db(), limit)).join(' ');
+        out << QStringLiteral("waiting %1: ").arg(limit) + WaitingRows(BoardQueries::ReadWaiting(Db(), limit)).join(' ');
     for (const QString &centre : QueueMix::Centres) {
         Run().CentreName = centre;
-        out << centre + ": " + shownRanks(BoardQueries::ReadCounterRanks(Db())).join(' ');
+        out << centre + ": " + ShownRanks(BoardQueries::ReadCounterRanks(Db())).join(' ');
     }
     Run().CentreName = QueueMix::Centres.front();
     return out;
@@ -57,11 +35,11 @@ QStringList plainReads()
     QStringList out;
     for (int limit : {1, 16}) {
         const QueueMix::Statement ref = QueueMix::ReferenceWaiting(limit);
-        out << QStringLiteral("waiting %1: ").arg(limit) + waitingRows(Db().query(ref.sql, ref.params)).join(' ');
+        out << QStringLiteral("waiting %1: ").arg(limit) + WaitingRows(Db().query(ref.sql, ref.params)).join(' ');
     }
     for (const QString &centre : QueueMix::Centres) {
         const QueueMix::Statement ref = QueueMix::ReferenceCounterRanks(centre);
-        out << centre + ": " + shownRanks(Db().query(ref.sql, ref.params)).join(' ');
+        out << centre + ": " + ShownRanks(Db().query(ref.sql, ref.params)).join(' ');
     }
     return out;
 }
@@ -99,16 +77,16 @@ private slots:
 
         for (int limit : {1, 16}) {
             const QueueMix::Statement ref = QueueMix::ReferenceWaiting(limit);
-            const QStringList expected = waitingRows(Db().query(ref.sql, ref.params));
+            const QStringList expected = WaitingRows(Db().query(ref.sql, ref.params));
             QCOMPARE(expected.size(), limit);
-            QCOMPARE(waitingRows(BoardQueries::ReadWaiting(Db(), limit)), expected);
+            QCOMPARE(WaitingRows(BoardQueries::ReadWaiting(Db(), limit)), expected);
         }
         for (const QString &centre : QueueMix::Centres) {
             Run().CentreName = centre;
             const QueueMix::Statement ref = QueueMix::ReferenceCounterRanks(centre);
-            const QStringList expected = shownRanks(Db().query(ref.sql, ref.params));
+            const QStringList expected = ShownRanks(Db().query(ref.sql, ref.params));
             QVERIFY2(!expected.join("").isEmpty(), qPrintable(centre));
-            QCOMPARE(shownRanks(BoardQueries::ReadCounterRanks(Db())), expected);
+            QCOMPARE(ShownRanks(BoardQueries::ReadCounterRanks(Db())), expected);
         }
     }
 
@@ -175,10 +153,10 @@ private slots:
             other->execute("update student set fcollcode = 'E001' where app_no = ?", {third});
             other->execute("update seatallot set fcollcode = 'E001' where fappno = ?", {third});
         });
-        const QStringList got = waitingRows(BoardQueries::ReadWaiting(Db(), 16));
+        const QStringList got = WaitingRows(BoardQueries::ReadWaiting(Db(), 16));
         DbConnection::setStatementHook({});
         QVERIFY(served);
-        QCOMPARE(got, waitingRows(Db().query(ref.sql, ref.params)));
+        QCOMPARE(got, WaitingRows(Db().query(ref.sql, ref.params)));
         QCOMPARE(got.size(), 16);
     }
 

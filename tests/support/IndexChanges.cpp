@@ -1,6 +1,9 @@
 #include "support/IndexChanges.h"
+#include "support/SchemaIndexes.h"
+#include "support/StatementRecorder.h"
 #include "support/TestDb.h"
 #include "common/IndexCatalog.h"
+#include "common/RunValues.h"
 
 namespace IndexChanges {
 
@@ -96,6 +99,48 @@ void Restore(const Case &c)
     auto db = TestDb::openExtra();
     drop(*db, c);
     addReference(*db, c);
+}
+
+bool Named(const QString &index)
+{
+    return StatementRecorder::countContaining(QStringLiteral("force index (%1)").arg(index)) > 0;
+}
+
+QString Follow(const Case &c, const std::function<void()> &reads)
+{
+    Prepare(c);
+    SchemaIndexes::Reconnect();
+    reads();
+    StatementRecorder::recordStatements();
+    reads();
+    QString wrong;
+    if (IndexCatalog::Has(Db(), c.index) != (c.change != Change::Added))
+        wrong = QStringLiteral("the connection did not learn the index as it was");
+    const bool walkedBefore = Named(c.index);
+
+    Make(c);
+    StatementRecorder::recordStatements();
+    reads();
+    // Where the reads walked the index, they met it gone (a statement naming an index
+    // that is not there fails as the server prepares it) and learnt the indexes again.
+    if ((c.change == Change::Dropped || c.change == Change::Ignored) && walkedBefore &&
+        IndexCatalog::Has(Db(), c.index))
+        wrong = QStringLiteral("the reads did not learn the indexes again");
+    if (c.change == Change::Added) {
+        // Until the indexes are learnt again the reads take their plainer way; then they
+        // walk the new one.
+        if (Named(c.index))
+            wrong = QStringLiteral("the added index was walked before it was learnt");
+        IndexCatalog::setRelearnPeriodForTests(std::chrono::milliseconds(0));
+        const bool learnt = IndexCatalog::Has(Db(), c.index);
+        IndexCatalog::setRelearnPeriodForTests(IndexCatalog::RelearnPeriod);
+        if (!learnt)
+            wrong = QStringLiteral("the added index was not learnt");
+        reads();
+    }
+    DbConnection::setStatementHook({});
+    Restore(c);
+    return wrong;
 }
 
 } // namespace IndexChanges

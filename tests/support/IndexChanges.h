@@ -4,6 +4,7 @@
 // left open with what it learnt before.
 #include <QList>
 #include <QString>
+#include <functional>
 
 namespace IndexChanges {
 
@@ -31,5 +32,18 @@ void Prepare(const Case &c);
 void Make(const Case &c);
 // The index as the reference schema has it again, usable.
 void Restore(const Case &c);
+
+// One change under the run's connection, start to end: the index as it was before, a
+// new connection that learns it and runs `reads` twice (what a read keeps for the next
+// is kept too), the change made on another connection, `reads` again on the run's
+// connection, which still holds what it learnt; for an index added, once more after
+// the indexes are learnt again. `reads` checks its rows itself. Returns what went
+// wrong with the catalog (empty: nothing): the connection did not learn the index as
+// it was; a read that walked a dropped or ignored index did not learn the indexes
+// again; an added index was walked before it was learnt, or not learnt after.
+QString Follow(const Case &c, const std::function<void()> &reads);
+// Whether a statement the run's connection sent since Follow's last `reads` began
+// names `index`.
+bool Named(const QString &index);
 
 } // namespace IndexChanges
