@@ -35,10 +35,10 @@ const QStringList WaitingNames = [] {
     return names;
 }();
 
-// The rows of the ranks the walk found (one for each waiting row it saw), as the
-// plain statement orders them, at most `limit`; none when fewer came back than the
-// walk saw: a candidate of those ranks was served or left meanwhile, and the list
-// would come up short.
+// The rows of the ranks the walk found (one for each waiting row it saw, or each
+// different rank), as the plain statement orders them, at most `limit`; none when fewer
+// came back than the walk saw: a candidate of those ranks was served or left meanwhile,
+// and the list would come up short.
 std::optional<ResultSet> rowsOfRanks(DbConnection &db, const WaitingWalk::Lane &lane, const QList<qint64> &rowRanks,
                                      int limit)
 {
