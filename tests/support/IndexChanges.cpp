@@ -101,6 +101,36 @@ void Restore(const Case &c)
     addReference(*db, c);
 }
 
+namespace {
+
+// What the server says of the index now: its columns (empty: not there) and whether it
+// is ignored.
+QString stateOf(const Case &c)
+{
+    const ResultSet rs = TestDb::openExtra()->query(
+        QStringLiteral("select lower(group_concat(column_name order by seq_in_index)), max(ignored)"
+                       " from information_schema.statistics where table_schema = database()"
+                       " and table_name = ? and index_name = ?"),
+        {c.table, c.index});
+    return rs.text(0) + QLatin1Char('|') + rs.text(1);
+}
+
+// Whether the change was made: the staged fault really stands.
+bool madeAsSaid(const Case &c)
+{
+    const QString state = stateOf(c);
+    const QString reference = referenceColumns(c.index) + QStringLiteral("|NO");
+    switch (c.change) {
+    case Change::Dropped: return state == QStringLiteral("|");
+    case Change::Ignored: return state == referenceColumns(c.index) + QStringLiteral("|YES");
+    case Change::OtherColumns: return !state.startsWith(referenceColumns(c.index)) && state.endsWith(QStringLiteral("|NO"));
+    case Change::Added: return state == reference;
+    }
+    return false;
+}
+
+} // namespace
+
 bool Named(const QString &index)
 {
     return StatementRecorder::countContaining(QStringLiteral("force index (%1)").arg(index)) > 0;
@@ -119,6 +149,8 @@ QString Follow(const Case &c, const std::function<void()> &reads)
     const bool walkedBefore = Named(c.index);
 
     Make(c);
+    if (!madeAsSaid(c))
+        wrong = QStringLiteral("the change was not made: ") + stateOf(c);
     StatementRecorder::recordStatements();
     reads();
     // Where the reads walked the index, they met it gone (a statement naming an index
