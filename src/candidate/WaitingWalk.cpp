@@ -208,7 +208,9 @@ const QString NotHeldRow =
     QStringLiteral(" and (h.frank is null or not (h.app_no <=> a.fappno and h.fexamregno <=> a.fexamregno))");
 
 // One walk's window: the first `window` index entries from rank `from` on, each with
-// its rank and candidate key (frank, app_no, fexamregno), and the left join of the
+// its rank, its candidate's key and what tells it from his other entries (frank,
+// app_no, fexamregno, entry: the registration row, so that a candidate with two rows
+// counts twice in a window of the rows, as its limit does), and the left join of the
 // other table that tells the waiting ones. The walk of the registration rows passes
 // the held candidates up to `reach` inside its window (passesHeld): they are not
 // waiting, so the window still holds every waiting rank below its last.
@@ -224,10 +226,11 @@ Walk walkOf(DbConnection &db, const Lane &lane, Side side, const char *noCollege
     Walk w;
     if (side == Candidates && clearWalk(db)) {
         // Its two parts: the flags NULL (all but a few), and any other value than 'T'
-        // (sorted, being few), as ranges of the index that leave the held out. The window is read from the index alone; the candidate's
-        // course and college, where they decide, are told with the look-up.
+        // (sorted, being few), as ranges of the index that leave the held out. The
+        // window is read from the index alone; the candidate's course and college, where
+        // they decide, are told with the look-up.
         const bool clear = noCollege == NoCollege[0];
-        w.window = QStringLiteral("select s.frank, s.app_no, s.fexamregno, s.fsubcode, s.fcollcode"
+        w.window = QStringLiteral("select s.frank, s.app_no, s.fexamregno, 0 as entry, s.fsubcode, s.fcollcode"
                                   " from student s force index (student_waiting) where s.fregister = 'T' and ") +
                    (clear ? QStringLiteral("s.fhold is null and s.fsuspend is null")
                           : QStringLiteral("(s.fhold < 'T' or s.fhold > 'T' or (s.fhold is null and"
@@ -245,7 +248,7 @@ Walk walkOf(DbConnection &db, const Lane &lane, Side side, const char *noCollege
         w.lookup += rowConditions(lane, lookupParams);
         w.rank = QStringLiteral("case when a.fregcode is not null then w.frank end");
     } else if (side == Candidates) {
-        w.window = QStringLiteral("select s.frank, s.app_no, s.fexamregno from student s force index (student_queue)"
+        w.window = QStringLiteral("select s.frank, s.app_no, s.fexamregno, 0 as entry from student s force index (student_queue)"
                                   " where s.fsubcode = ? and s.fregister = 'T' and s.fcollcode %1 and s.frank >= ?")
                        .arg(QLatin1String(noCollege)) +
                    NotHeld + (lane.counter > 0 ? counterOf(QStringLiteral("s.frank"), lane.counter) : QString()) +
@@ -257,7 +260,8 @@ Walk walkOf(DbConnection &db, const Lane &lane, Side side, const char *noCollege
         w.rank = QStringLiteral("case when a.fregcode is not null then w.frank end");
     } else {
         const bool held = reach && passesHeld(db, lane, noCollege, *reach);
-        w.window = QStringLiteral("select a.frank, a.fappno as app_no, a.fexamregno from seatallot a force index (%1)")
+        w.window = QStringLiteral("select a.frank, a.fappno as app_no, a.fexamregno, a.fregcode as entry"
+                                  " from seatallot a force index (%1)")
                        .arg(rowIndex(lane));
         if (held)
             w.window += heldJoin(lane, noCollege, from, *reach, windowParams);
@@ -380,7 +384,7 @@ QList<qint64> bestRanks(DbConnection &db, const Lane &lane)
                 // One rank (the wait screen's head) is the best the walk found; more take
                 // the window's rows in order.
                 if (still == 1)
-                    parts << QStringLiteral("(select %1 as walk, count(distinct w.frank, w.app_no, w.fexamregno) as n,"
+                    parts << QStringLiteral("(select %1 as walk, count(distinct w.entry, w.app_no, w.fexamregno) as n,"
                                             " max(w.frank) as last, min(%2) as frank from (%3) w%4)")
                                  .arg(id)
                                  .arg(w.rank, w.window, w.lookup);

@@ -24,6 +24,7 @@ const QStringList Centres = {"BENGALURU", "MYSURU", "KALABURAGI"};
 //   K keeps a college on his student row, his row of this round waits
 //   Z waiting, his row without a centre (NULL)
 //   F waiting, his hold flag 'F'       V waiting, his suspension flag ''
+//   D held, with two live rows of this round (a registration written twice)
 //   M his row of this course waits, his student row names another course (the boards
 //     show him, the wait screen does not)
 // Each candidate's centre follows from his number.
@@ -42,7 +43,7 @@ void writeQueue(const QString &pattern)
         const QString reg = k == 'N' ? QStringLiteral("null") : QStringLiteral("'T'");
         const QString college = k == 'C' ? "'E001'" : k == 'P' ? "'E002'" : k == 'B' ? "''" : "null";
         const QString studentCollege = k == 'K' ? "'E002'" : college;
-        const QString hold = k == 'H' ? "'T'" : k == 'F' ? "'F'" : "null";
+        const QString hold = (k == 'H' || k == 'D') ? "'T'" : k == 'F' ? "'F'" : "null";
         const QString suspend = k == 'S' ? "'T'" : k == 'V' ? "''" : "null";
         students << QStringLiteral("('A%1', 'D%2', %3, %4, %5, %6, %7, %8)")
                         .arg(n)
@@ -53,10 +54,11 @@ void writeQueue(const QString &pattern)
         const QString type = (k == 'E' || k == 'P') ? "'R0'" : "'R1'";
         const QString closed = k == 'X' ? "'2026-06-02 12:00:00'" : "null";
         const QString centre = k == 'Z' ? QStringLiteral("null") : "'" + Centres[(n * 7) % 3] + "'";
-        rows << QStringLiteral("('A%1', 'D%2', %3, 'BTECH', %4, %5, %6, %7)")
-                    .arg(n)
-                    .arg(n, 5, 10, QLatin1Char('0'))
-                    .arg(r, type, centre, college, closed);
+        for (int copies = k == 'D' ? 2 : 1; copies > 0; --copies)
+            rows << QStringLiteral("('A%1', 'D%2', %3, 'BTECH', %4, %5, %6, %7)")
+                        .arg(n)
+                        .arg(n, 5, 10, QLatin1Char('0'))
+                        .arg(r, type, centre, college, closed);
     }
     db.execute("insert into student (app_no, fexamregno, frank, fsubcode, fregister, fcollcode, fhold, fsuspend)"
                " values " + students.join(','));
@@ -149,6 +151,8 @@ private slots:
         // neither hold nor suspend.
         QTest::newRow("flags of other values among the held")
             << front + repeat("H", 100) + "FVF" + repeat("HF", 10) + repeat("HV", 10) + repeat("W", 20) << 2;
+        // A window of the rows that holds one candidate twice is still a full window.
+        QTest::newRow("a held candidate's row written twice") << front + "D" + repeat("H", 14) + repeat("W", 20) << 2;
         QTest::newRow("another course's candidates ahead") << front + repeat("M", 40) + repeat("H", 40) + repeat("W", 20) << 2;
         QTest::newRow("a row without a centre") << front + repeat("H", 30) + "WZW" + repeat("W", 30) << 2;
     }
